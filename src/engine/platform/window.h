@@ -1,0 +1,57 @@
+#pragma once
+// The one SDL window and its OpenGL ES 3 context (desktop GL 3.3 core where ES is missing).
+// Sizes and positions are in logical units (what SDL calls window coordinates) unless the
+// name says pixels.
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+
+namespace eng {
+
+enum class WindowVisibility { Shown, Hidden };
+
+struct WindowOptions {
+    std::string title = "Quil";
+    int width = 1280;   /**< logical units */
+    int height = 720;   /**< logical units */
+    WindowVisibility visibility = WindowVisibility::Shown;
+};
+
+class Window {
+public:
+    /** Initialises SDL video and creates the window and context; null (logged) on failure. */
+    static std::unique_ptr<Window> create(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /** Window size in logical units. */
+    Vec2 size() const;
+    void set_size(int w, int h);
+    Vec2 position() const;
+    void set_position(int x, int y);
+    /** Drawable size in pixels (differs from size() on HiDPI). */
+    Vec2 pixel_size() const;
+    /** Pixels per logical unit. */
+    float pixel_ratio() const;
+    /** The usable area of the window's display (without task bars), logical units. */
+    Rect2 usable_display_rect() const;
+    /** The display's scale against 96 dpi (1 on ordinary screens). */
+    float display_scale() const;
+    bool is_gles() const { return _gles; }
+    void swap();
+    void set_title(const std::string& title);
+
+    SDL_Window* native() const { return _window; }
+
+private:
+    Window() = default;
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    bool _gles = true;
+};
+
+}  // namespace eng

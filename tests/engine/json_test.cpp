@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/io/json.h"
+
+using eng::Json;
+
+namespace {
+Json parse(const char* text) { return *eng::parse_json(text); }
+}  // namespace
+
+TEST(JsonRead, IntegersTruncateTowardZeroAndSaturate) {
+    struct Case { const char* doc; int want; };
+    const Case cases[] = {
+        {R"({"v": 7})", 7},
+        {R"({"v": -2.7})", -2},
+        {R"({"v": 2.9})", 2},
+        {R"({"v": 1e300})", std::numeric_limits<int>::max()},
+        {R"({"v": -1e300})", std::numeric_limits<int>::min()},
+        {R"({"v": "7"})", 42},
+        {R"({"v": null})", 42},
+        {R"({})", 42},
+        {R"([1, 2])", 42},
+    };
+    for (const auto& c : cases) EXPECT_EQ(eng::read_int(parse(c.doc), "v", 42), c.want) << c.doc;
+}
+
+TEST(JsonRead, NonFiniteNumbersGiveTheDefault) {
+    Json obj = Json::object();
+    obj["v"] = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(eng::read_num(obj, "v", 1.5), 1.5);
+    EXPECT_EQ(eng::read_int(obj, "v", 3), 3);
+    obj["v"] = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(eng::read_num(obj, "v", 1.5), 1.5);
+}
+
+TEST(JsonRead, WrongTypesGiveDefaults) {
+    Json obj = parse(R"({"s": 5, "b": "yes", "o": [1], "a": {}})");
+    EXPECT_EQ(eng::read_str(obj, "s", "d"), "d");
+    EXPECT_TRUE(eng::read_bool(obj, "b", true));
+    EXPECT_TRUE(eng::read_obj(obj, "o").is_object());
+    EXPECT_TRUE(eng::read_arr(obj, "a").is_array());
+    EXPECT_TRUE(eng::read_truthy(parse(R"({"h": 30})"), "h"));
+    EXPECT_FALSE(eng::read_truthy(parse(R"({"h": 0})"), "h"));
+}
+
+TEST(JsonRead, IdsHaveOneTextForm) {
+    EXPECT_EQ(eng::id_text(parse("1")), "1");
+    EXPECT_EQ(eng::id_text(parse("1.0")), "1");
+    EXPECT_EQ(eng::id_text(parse("\"m7\"")), "m7");
+    EXPECT_EQ(eng::id_text(parse("1.5")), "1.5");
+    EXPECT_TRUE(eng::same_id(parse("12"), parse("12.0")));
+}
+
+TEST(JsonParse, MalformedTextIsRefusedWithoutThrowing) {
+    EXPECT_FALSE(eng::parse_json("not json").has_value());
+    EXPECT_FALSE(eng::parse_json("{\"a\":").has_value());
+    EXPECT_TRUE(eng::parse_json("[1,2]").has_value());
+}
