@@ -58,3 +58,28 @@ TEST(JsonParse, MalformedTextIsRefusedWithoutThrowing) {
     EXPECT_FALSE(eng::parse_json("{\"a\":").has_value());
     EXPECT_TRUE(eng::parse_json("[1,2]").has_value());
 }
+
+TEST(JsonRead, WideReadersSaturateInsteadOfOverflowing) {
+    struct Case { const char* doc; int64_t want; };
+    const Case cases[] = {
+        {R"({"v": 1e300})", std::numeric_limits<int64_t>::max()},
+        {R"({"v": -1e300})", std::numeric_limits<int64_t>::min()},
+        {R"({"v": 18446744073709551615})", std::numeric_limits<int64_t>::max()},
+        {R"({"v": -2.7})", -2},
+        {R"({"v": true})", 1},
+        {R"({"v": [3]})", 9},
+    };
+    for (const auto& c : cases) EXPECT_EQ(eng::read_int64(parse(c.doc), "v", 9), c.want) << c.doc;
+    EXPECT_EQ(eng::read_float(parse(R"({"v": 1e300})"), "v"), std::numeric_limits<float>::max());
+    Json nan_obj = Json::object();
+    nan_obj["v"] = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(eng::read_truthy(nan_obj, "v"));
+    EXPECT_EQ(eng::read_int64(nan_obj, "v", 5), 5);
+}
+
+TEST(JsonRef, SharedRecordsSeeEachOthersChanges) {
+    eng::JsonRef state = eng::make_json_ref();
+    eng::JsonRef panel_view = state;
+    (*state)["hp"] = 90;
+    EXPECT_EQ(eng::read_int(*panel_view, "hp"), 90);
+}
