@@ -1,15 +1,71 @@
 #pragma once
-// The drawing API a node uses in its draw callback: it writes commands into a DrawList.
+// The drawing API a node uses in its draw callback: it writes commands into a DrawList,
+// in the node's local coordinates. Angles are radians from +x toward +y (clockwise on
+// screen); widths and radii are local units. Nothing here needs a GPU, so drawing code can
+// be tested by the commands it records.
+#include <span>
+#include <string_view>
+
+#include "engine/core/math.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/font.h"
+#include "engine/render/texture.h"
 
 namespace eng {
+
+enum class Antialias { No, Yes };
+enum class RectStyle { Filled, Outline };
 
 class Canvas {
 public:
     explicit Canvas(DrawList& out) : _out(out) {}
 
+    // ---- per-call transform: applies to the commands recorded after it ----------------
+    /** Offset, then the scale in the parent's axes after the rotation (M = T * S * R). */
+    void set_transform(Vec2 offset, float rotation, Vec2 scale);
+    void set_transform_matrix(const Affine2& m);
+    void reset_transform();
+    const Affine2& transform() const { return _transform; }
+
+    // ---- strokes: butt ends, joints mitred (bevelled past the limit) -------------------
+    void line(Vec2 a, Vec2 b, Color color, float width = 1.0f, Antialias aa = Antialias::No);
+    void polyline(std::span<const Vec2> points, Color color, float width = 1.0f, Antialias aa = Antialias::No);
+    /** n_points evenly from a0 to a1 inclusive (a1 may be below a0). */
+    void arc(Vec2 center, float radius, float a0, float a1, int n_points, Color color, float width = 1.0f,
+             Antialias aa = Antialias::No);
+
+    // ---- fills: plain edges ------------------------------------------------------------
+    /** Filled disc; its segment count follows the radius on screen. */
+    void circle(Vec2 center, float radius, Color color);
+    /** Any simple polygon, concave included; one that cannot be triangulated draws nothing. */
+    void polygon(std::span<const Vec2> points, Color color);
+    /** As polygon, one colour per point (ignored unless sizes match). */
+    void polygon(std::span<const Vec2> points, std::span<const Color> colors);
+    /** As polygon, textured: uvs in texels of tex, one per point; colours as above or empty. */
+    void polygon(std::span<const Vec2> points, std::span<const Color> colors, std::span<const Vec2> uvs,
+                 Texture tex);
+    void rect(Rect2 r, Color color, RectStyle style = RectStyle::Filled, float width = 1.0f);
+
+    // ---- pictures ----------------------------------------------------------------------
+    /** src in texels (fractional allowed); modulate components above 1 brighten. */
+    void texture_rect(Texture tex, Rect2 dst, Rect2 src, Color modulate = {});
+    void texture_rect(Texture tex, Rect2 dst, Color modulate = {});
+
+    // ---- text: one line, UTF-8, from the baseline-left point ------------------------------
+    void text(Font font, Vec2 baseline_left, std::string_view utf8, Color color, float outline_width = 0.0f,
+              Color outline_color = {0, 0, 0, 1});
+
 private:
+    DrawCommand& begin(DrawOp op, Color color);
+    uint32_t push_points(std::span<const Vec2> points);
+    void stroke(std::span<const Vec2> points, Color color, float width, Antialias aa, bool closed);
+    void fill(std::span<const Vec2> points, std::span<const Color> colors, std::span<const Vec2> uvs,
+              Texture tex, Color color);
+    void quad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], uint32_t texture, Color color);
+
     DrawList& _out;
+    Affine2 _transform;
+    uint32_t _transform_index = UINT32_MAX;  /**< index in the list of _transform; MAX = identity */
 };
 
 }  // namespace eng

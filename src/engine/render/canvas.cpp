@@ -1,0 +1,181 @@
+#include "engine/render/canvas.h"
+
+#include "engine/render/polygon_triangulator.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int MaxArcPoints = 4096;
+
+bool finite(float v) { return std::isfinite(v); }
+
+// UV rectangle of a texel region, inset half a texel so bilinear filtering never reaches
+// the neighbouring frame of a strip. A region under one texel samples its centre.
+void inset_uvs(Texture tex, Rect2 src, Vec2 (&uv)[4]) {
+    float w = float(tex.width), h = float(tex.height);
+    float x0 = src.x + 0.5f, x1 = src.x + src.w - 0.5f;
+    float y0 = src.y + 0.5f, y1 = src.y + src.h - 0.5f;
+    if (std::abs(src.w) < 1.0f) x0 = x1 = src.x + src.w * 0.5f;
+    if (std::abs(src.h) < 1.0f) y0 = y1 = src.y + src.h * 0.5f;
+    uv[0] = {x0 / w, y0 / h};
+    uv[1] = {x1 / w, y0 / h};
+    uv[2] = {x1 / w, y1 / h};
+    uv[3] = {x0 / w, y1 / h};
+}
+
+}  // namespace
+
+void Canvas::set_transform(Vec2 offset, float rotation, Vec2 scale) {
+    set_transform_matrix(Affine2::make(offset, rotation, scale));
+}
+
+void Canvas::set_transform_matrix(const Affine2& m) {
+    if (m == _transform) return;
+    _transform = m;
+    if (m == Affine2::identity()) {
+        _transform_index = UINT32_MAX;
+        return;
+    }
+    _transform_index = uint32_t(_out._transforms.size());
+    _out._transforms.push_back(m);
+}
+
+void Canvas::reset_transform() { set_transform_matrix(Affine2::identity()); }
+
+DrawCommand& Canvas::begin(DrawOp op, Color color) {
+    DrawCommand& c = _out._commands.emplace_back();
+    c.op = op;
+    c.color = color;
+    c.transform = _transform_index;
+    c.points = uint32_t(_out._points.size());
+    return c;
+}
+
+uint32_t Canvas::push_points(std::span<const Vec2> points) {
+    _out._points.insert(_out._points.end(), points.begin(), points.end());
+    return uint32_t(points.size());
+}
+
+void Canvas::stroke(std::span<const Vec2> points, Color color, float width, Antialias aa, bool closed) {
+    if (points.size() < 2 || !(width > 0.0f) || !finite(width)) return;
+    DrawCommand& c = begin(DrawOp::Stroke, color);
+    c.point_count = push_points(points);
+    c.width = width;
+    c.flags = uint8_t((aa == Antialias::Yes ? draw_flag::Antialiased : 0) | (closed ? draw_flag::Closed : 0));
+}
+
+void Canvas::line(Vec2 a, Vec2 b, Color color, float width, Antialias aa) {
+    const Vec2 pts[2] = {a, b};
+    stroke(pts, color, width, aa, false);
+}
+
+void Canvas::polyline(std::span<const Vec2> points, Color color, float width, Antialias aa) {
+    stroke(points, color, width, aa, false);
+}
+
+void Canvas::arc(Vec2 center, float radius, float a0, float a1, int n_points, Color color, float width,
+                 Antialias aa) {
+    if (n_points < 2 || !finite(radius) || !finite(a0) || !finite(a1)) return;
+    if (!(width > 0.0f) || !finite(width)) return;
+    n_points = std::min(n_points, MaxArcPoints);
+    DrawCommand& c = begin(DrawOp::Stroke, color);
+    for (int i = 0; i < n_points; ++i) {
+        float a = a0 + (a1 - a0) * float(i) / float(n_points - 1);
+        _out._points.push_back(center + Vec2::from_angle(a) * radius);
+    }
+    c.point_count = uint32_t(n_points);
+    c.width = width;
+    c.flags = aa == Antialias::Yes ? draw_flag::Antialiased : 0;
+}
+
+void Canvas::circle(Vec2 center, float radius, Color color) {
+    if (!(radius > 0.0f) || !finite(radius) || !finite(center.x) || !finite(center.y)) return;
+    DrawCommand& c = begin(DrawOp::Disc, color);
+    c.point_count = push_points(std::span<const Vec2>(&center, 1));
+    c.width = radius;
+}
+
+void Canvas::polygon(std::span<const Vec2> points, Color color) { fill(points, {}, {}, Texture{}, color); }
+
+void Canvas::polygon(std::span<const Vec2> points, std::span<const Color> colors) {
+    fill(points, colors, {}, Texture{}, Color{});
+}
+
+void Canvas::polygon(std::span<const Vec2> points, std::span<const Color> colors, std::span<const Vec2> uvs,
+                     Texture tex) {
+    if (!tex.valid() || uvs.size() != points.size()) return;
+    fill(points, colors, uvs, tex, Color{});
+}
+
+void Canvas::fill(std::span<const Vec2> points, std::span<const Color> colors, std::span<const Vec2> uvs,
+                  Texture tex, Color color) {
+    uint32_t first_index = uint32_t(_out._indices.size());
+    PolygonTriangulator tri;
+    if (!tri.triangulate(points, _out._indices)) return;
+    DrawCommand& c = begin(DrawOp::Fill, color);
+    c.point_count = push_points(points);
+    c.aux = first_index;
+    c.aux_count = uint32_t(_out._indices.size()) - first_index;
+    if (colors.size() == points.size()) {
+        c.flags |= draw_flag::VertexColors;
+        c.colors = uint32_t(_out._colors.size());
+        _out._colors.insert(_out._colors.end(), colors.begin(), colors.end());
+    }
+    if (tex.valid()) {
+        c.flags |= draw_flag::Textured;
+        c.texture = tex.id;
+        for (Vec2 uv : uvs) _out._points.push_back({uv.x / float(tex.width), uv.y / float(tex.height)});
+    }
+}
+
+void Canvas::quad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], uint32_t texture, Color color) {
+    DrawCommand& c = begin(DrawOp::Fill, color);
+    c.flags = draw_flag::Quad | (texture ? draw_flag::Textured : 0);
+    c.texture = texture;
+    c.point_count = push_points(corners);
+    if (texture) push_points(uvs);
+}
+
+void Canvas::rect(Rect2 r, Color color, RectStyle style, float width) {
+    if (!finite(r.x) || !finite(r.y) || !finite(r.w) || !finite(r.h)) return;
+    const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+    if (style == RectStyle::Outline) {
+        stroke(corners, color, width, Antialias::No, true);
+        return;
+    }
+    const Vec2 none[4] = {};
+    quad(corners, none, 0, color);
+}
+
+void Canvas::texture_rect(Texture tex, Rect2 dst, Rect2 src, Color modulate) {
+    if (!tex.valid() || !finite(dst.x) || !finite(dst.y) || !finite(dst.w) || !finite(dst.h)) return;
+    if (!finite(src.x) || !finite(src.y) || !finite(src.w) || !finite(src.h)) return;
+    const Vec2 corners[4] = {{dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x + dst.w, dst.y + dst.h},
+                             {dst.x, dst.y + dst.h}};
+    Vec2 uv[4];
+    inset_uvs(tex, src, uv);
+    quad(corners, uv, tex.id, modulate);
+}
+
+void Canvas::texture_rect(Texture tex, Rect2 dst, Color modulate) {
+    texture_rect(tex, dst, Rect2({}, tex.size()), modulate);
+}
+
+void Canvas::text(Font font, Vec2 baseline_left, std::string_view utf8, Color color, float outline_width,
+                  Color outline_color) {
+    if (utf8.empty() || !(font.size > 0.0f) || !finite(font.size)) return;
+    if (!finite(baseline_left.x) || !finite(baseline_left.y)) return;
+    DrawCommand& c = begin(DrawOp::Text, color);
+    c.point_count = push_points(std::span<const Vec2>(&baseline_left, 1));
+    c.font = font.role;
+    c.width = font.size;
+    c.outline = finite(outline_width) && outline_width > 0.0f ? outline_width : 0.0f;
+    c.aux = uint32_t(_out._text.size());
+    c.aux_count = uint32_t(utf8.size());
+    _out._text.append(utf8);
+    c.colors = uint32_t(_out._colors.size());
+    _out._colors.push_back(outline_color);
+}
+
+}  // namespace eng

@@ -1,0 +1,262 @@
+#include "engine/render/gles3/gl_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/render/tessellator.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int MaxTarget = 16384;  // pixels on a side
+
+const char* VertexBody = R"(
+layout(location = 0) in vec2 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_scale;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = vec4(a_pos.x * u_scale.x - 1.0, 1.0 - a_pos.y * u_scale.y, 0.0, 1.0);
+}
+)";
+
+// Modulate above 1 brightens: the product is clamped, not the colour.
+const char* FragmentBody = R"(
+uniform sampler2D u_tex;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+    o_color = clamp(texture(u_tex, v_uv) * v_color, 0.0, 1.0);
+}
+)";
+
+unsigned compile(GLenum type, const std::string& source) {
+    GLuint s = glCreateShader(type);
+    const char* src = source.c_str();
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[1024] = {};
+        glGetShaderInfoLog(s, sizeof info, nullptr, info);
+        log_error(std::string("[render] shader: ") + info);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+unsigned link_program() {
+    std::string head = epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
+    GLuint vs = compile(GL_VERTEX_SHADER, head + VertexBody);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, head + FragmentBody);
+    GLuint p = 0;
+    if (vs && fs) {
+        p = glCreateProgram();
+        glAttachShader(p, vs);
+        glAttachShader(p, fs);
+        glLinkProgram(p);
+        GLint ok = 0;
+        glGetProgramiv(p, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            log_error("[render] shader program does not link");
+            glDeleteProgram(p);
+            p = 0;
+        }
+    }
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    return p;
+}
+
+void set_blend(BlendMode mode) {
+    if (mode == BlendMode::Additive) {
+        // dst.rgb + src.rgb * src.a; the destination's alpha stays.
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::create() {
+    std::unique_ptr<GlRenderer> r(new GlRenderer());
+    if (!r->init()) return nullptr;
+    return r;
+}
+
+bool GlRenderer::init() {
+    _program = link_program();
+    if (!_program) return false;
+    _u_scale = glGetUniformLocation(_program, "u_scale");
+    glGenVertexArrays(1, &_vao);
+    glGenBuffers(1, &_vbo);
+    glGenBuffers(1, &_ibo);
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, pos)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glBindVertexArray(0);
+    const uint8_t white[4 * 4] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    _white = create_texture(2, 2, white, TextureFilter::Linear);
+    return _white != 0;
+}
+
+GlRenderer::~GlRenderer() {
+    for (unsigned t : _textures) glDeleteTextures(1, &t);
+    if (_color) glDeleteTextures(1, &_color);
+    if (_fbo) glDeleteFramebuffers(1, &_fbo);
+    if (_ibo) glDeleteBuffers(1, &_ibo);
+    if (_vbo) glDeleteBuffers(1, &_vbo);
+    if (_vao) glDeleteVertexArrays(1, &_vao);
+    if (_program) glDeleteProgram(_program);
+}
+
+uint32_t GlRenderer::create_texture(int w, int h, const uint8_t* rgba, TextureFilter filter) {
+    if (w <= 0 || h <= 0 || w > MaxTarget || h > MaxTarget) return 0;
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    bool mip = filter == TextureFilter::Mipmapped;
+    if (mip) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    _textures.push_back(t);
+    return uint32_t(_textures.size());
+}
+
+void GlRenderer::update_texture(uint32_t id, int x, int y, int w, int h, const uint8_t* rgba, int stride) {
+    if (id == 0 || id > _textures.size() || w <= 0 || h <= 0 || !rgba) return;
+    glBindTexture(GL_TEXTURE_2D, _textures[id - 1]);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, stride);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void GlRenderer::ensure_target(int w, int h) {
+    if (_fbo && w == _width && h == _height) return;
+    if (!_fbo) glGenFramebuffers(1, &_fbo);
+    if (_color) glDeleteTextures(1, &_color);
+    glGenTextures(1, &_color);
+    glBindTexture(GL_TEXTURE_2D, _color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        log_error("[render] offscreen framebuffer incomplete");
+    _width = w;
+    _height = h;
+}
+
+void GlRenderer::build(const std::vector<DrawItem>& items) {
+    _batches.reset();
+    Tessellator tess(_batches, _white, {0.5f, 0.5f});
+    for (const DrawItem& item : items) tess.add(item);
+    _stats.vertices = _batches.vertex_count();
+    _stats.indices = _batches.index_count();
+    _stats.draw_calls = uint32_t(_batches.batches().size());
+}
+
+void GlRenderer::upload() {
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_batches.vertex_count() * sizeof(Vertex)), _batches.vertices(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_batches.index_count() * sizeof(uint32_t)), _batches.indices(),
+                 GL_STREAM_DRAW);
+}
+
+void GlRenderer::draw_batches(int height) {
+    glActiveTexture(GL_TEXTURE0);
+    for (const DrawBatch& b : _batches.batches()) {
+        uint32_t tex = b.texture && b.texture <= _textures.size() ? b.texture : _white;
+        glBindTexture(GL_TEXTURE_2D, _textures[tex - 1]);
+        set_blend(b.blend);
+        if (b.clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            int x0 = int(std::floor(b.clip.x)), y0 = int(std::floor(b.clip.y));
+            int x1 = int(std::ceil(b.clip.x + b.clip.w)), y1 = int(std::ceil(b.clip.y + b.clip.h));
+            glScissor(x0, height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDrawElements(GL_TRIANGLES, GLsizei(b.index_count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(size_t(b.first_index) * sizeof(uint32_t)));
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::render(const std::vector<DrawItem>& items, Vec2 pixel_size, Color clear_color) {
+    int w = int(clamp(std::isfinite(pixel_size.x) ? pixel_size.x : 1.0f, 1.0f, float(MaxTarget)));
+    int h = int(clamp(std::isfinite(pixel_size.y) ? pixel_size.y : 1.0f, 1.0f, float(MaxTarget)));
+    build(items);
+    ensure_target(w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+    glViewport(0, 0, w, h);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glClearColor(clear_color.r, clear_color.g, clear_color.b, clear_color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glUseProgram(_program);
+    glUniform2f(_u_scale, 2.0f / float(w), 2.0f / float(h));
+    glBindVertexArray(_vao);
+    upload();
+    draw_batches(h);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool GlRenderer::read_frame(Image& out) {
+    if (!_fbo) return false;
+    out.width = _width;
+    out.height = _height;
+    out.rgba.resize(size_t(_width) * size_t(_height) * 4);
+    std::vector<uint8_t> rows(out.rgba.size());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    size_t stride = size_t(_width) * 4;
+    for (int y = 0; y < _height; ++y)
+        std::copy_n(rows.data() + size_t(_height - 1 - y) * stride, stride, out.rgba.data() + size_t(y) * stride);
+    return true;
+}
+
+bool GlRenderer::capture_png(const std::string& path) {
+    Image frame;
+    if (!read_frame(frame)) {
+        log_warn("[render] no frame to capture yet");
+        return false;
+    }
+    return save_png(path, frame);
+}
+
+}  // namespace eng

@@ -1,0 +1,60 @@
+#pragma once
+// The GL ES 3.0 (or desktop GL 3.3 core) renderer: one shader pair, one vertex and index
+// buffer per frame, one draw call per batch. It draws into an offscreen framebuffer of the
+// window's pixel size and copies that to the window, so the last frame can be read back at
+// any time. Needs the window's context current on the calling thread.
+#include <memory>
+#include <vector>
+
+#include "engine/render/batch_builder.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/image.h"
+#include "engine/render/texture_store.h"
+
+namespace eng {
+
+struct RenderStats {
+    uint32_t draw_calls = 0;
+    uint32_t vertices = 0;
+    uint32_t indices = 0;
+};
+
+class GlRenderer final : public FrameRenderer, public TextureStore {
+public:
+    /** Null (logged) when the shaders do not build. */
+    static std::unique_ptr<GlRenderer> create();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    void render(const std::vector<DrawItem>& items, Vec2 pixel_size, Color clear_color) override;
+    bool capture_png(const std::string& path) override;
+    /** The last rendered frame, RGBA rows top to bottom; false before the first frame. */
+    bool read_frame(Image& out);
+
+    uint32_t create_texture(int w, int h, const uint8_t* rgba, TextureFilter filter) override;
+    void update_texture(uint32_t id, int x, int y, int w, int h, const uint8_t* rgba, int stride) override;
+
+    /** Builds the frame's batches without touching GL (what render() does first). */
+    void build(const std::vector<DrawItem>& items);
+    const BatchBuilder& batches() const { return _batches; }
+    const RenderStats& stats() const { return _stats; }
+
+private:
+    GlRenderer() = default;
+    bool init();
+    void ensure_target(int w, int h);
+    void upload();
+    void draw_batches(int height);
+
+    unsigned _program = 0, _vao = 0, _vbo = 0, _ibo = 0;
+    int _u_scale = -1;
+    unsigned _fbo = 0, _color = 0;
+    int _width = 0, _height = 0;  /**< offscreen target, pixels */
+    std::vector<unsigned> _textures;  /**< GL names by texture id - 1 */
+    uint32_t _white = 0;              /**< texture id of the white texel */
+    BatchBuilder _batches;
+    RenderStats _stats;
+};
+
+}  // namespace eng

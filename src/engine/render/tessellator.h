@@ -1,0 +1,34 @@
+#pragma once
+// Turns the frame's draw items into vertices and batches. Everything that depends on the
+// final transform is decided here, every frame: stroke widths and the one-pixel fringe in
+// window pixels, disc segment counts from the on-screen radius, glyph sizes.
+#include <vector>
+
+#include "engine/render/batch_builder.h"
+#include "engine/render/draw_item.h"
+#include "engine/render/stroker.h"
+
+namespace eng {
+
+class Tessellator {
+public:
+    /** white_texture/white_uv: the texel shapes are drawn with. */
+    Tessellator(BatchBuilder& out, uint32_t white_texture, Vec2 white_uv);
+
+    void add(const DrawItem& item);
+
+private:
+    void stroke(const DrawCommand& c, const Affine2& m, Color color);
+    void disc(const DrawCommand& c, const Affine2& m, Color color);
+    void fill(const DrawCommand& c, const Affine2& m, Color color);
+
+    BatchBuilder& _out;
+    uint32_t _white;
+    Vec2 _white_uv;
+    Stroker _stroker;
+    const DrawList* _list = nullptr;
+    const DrawItem* _item = nullptr;
+    std::vector<Vec2> _scratch;  /**< transformed stroke points */
+};
+
+}  // namespace eng

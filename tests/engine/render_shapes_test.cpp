@@ -1,0 +1,207 @@
+// Shapes drawn by the GL renderer into a hidden window and read back.
+#include <cmath>
+
+#include "render_test_support.h"
+
+using namespace eng;
+using render_test::PixelFixture;
+
+namespace {
+
+using RenderShapes = PixelFixture;
+
+TEST_F(RenderShapes, DiscCentreHasItsColourAndOutsideIsUntouched) {
+    DrawList list;
+    Canvas(list).circle({40, 40}, 10, Color(1, 0, 0));
+    draw({&list});
+    EXPECT_EQ(at(40, 40).r, 255);
+    EXPECT_EQ(at(40, 40).g, 0);
+    EXPECT_EQ(at(40, 49).r, 255);  // just inside the rim
+    EXPECT_EQ(at(40, 53).r, 0);
+    EXPECT_EQ(at(60, 40).r, 0);
+}
+
+TEST_F(RenderShapes, TinyAndHugeDiscsStayFinite) {
+    DrawList list;
+    Canvas c(list);
+    c.circle({10, 10}, 0.3f, Color(1, 1, 1));
+    c.circle({50, 50}, 1e30f, Color(0, 1, 0));
+    c.circle({50, 50}, std::nanf(""), Color(1, 0, 0));
+    draw({&list});
+    EXPECT_EQ(at(50, 50).r, 0);
+}
+
+// Counts pixels across a horizontal line of white on black between full and no coverage.
+int partial_pixels(const PixelFixture& f, const Image& img, int x) {
+    int n = 0;
+    for (int y = 0; y < img.height; ++y) {
+        int v = img.pixel(x, y)[0];
+        if (v > 8 && v < 247) ++n;
+    }
+    (void)f;
+    return n;
+}
+
+TEST_F(RenderShapes, AntialiasedLineHasFeatheredEdgesAndHardLineHasNone) {
+    for (Antialias aa : {Antialias::Yes, Antialias::No}) {
+        DrawList list;
+        // Slightly slanted so edges cross pixel centres at varied coverage.
+        Canvas(list).line({5, 30}, {90, 41}, Color(1, 1, 1), 4.0f, aa);
+        draw({&list});
+        int partial = partial_pixels(*this, frame, 48);
+        if (aa == Antialias::Yes) {
+            EXPECT_GE(partial, 2) << "feathered edge expected";
+        } else {
+            EXPECT_EQ(partial, 0) << "hard edge expected";
+        }
+        EXPECT_EQ(at(48, 35).r, 255);
+    }
+}
+
+TEST_F(RenderShapes, HairlineDrawsOnePixelWithReducedAlpha) {
+    DrawList list;
+    Canvas(list).line({0, 20.5f}, {96, 20.5f}, Color(1, 1, 1), 0.5f, Antialias::No);
+    draw({&list});
+    EXPECT_NEAR(at(30, 20).r, 128, 3);
+    EXPECT_EQ(at(30, 22).r, 0);
+}
+
+TEST_F(RenderShapes, ZeroLengthAndNonFiniteLinesDrawNothing) {
+    DrawList list;
+    Canvas c(list);
+    c.line({30, 30}, {30, 30}, Color(1, 1, 1), 10.0f, Antialias::Yes);
+    c.line({30, 30}, {std::nanf(""), 30}, Color(1, 1, 1), 10.0f, Antialias::Yes);
+    c.line({30, 30}, {60, 30}, Color(1, 1, 1), std::nanf(""), Antialias::Yes);
+    draw({&list});
+    EXPECT_EQ(at(30, 30).r, 0);
+    EXPECT_EQ(at(45, 30).r, 0);
+}
+
+TEST_F(RenderShapes, ConcaveLPolygonLeavesItsNotchEmpty) {
+    DrawList list;
+    const Vec2 l[] = {{10, 10}, {30, 10}, {30, 60}, {80, 60}, {80, 80}, {10, 80}};
+    Canvas(list).polygon(l, Color(0, 1, 0));
+    draw({&list});
+    EXPECT_EQ(at(20, 40).g, 255);  // vertical bar
+    EXPECT_EQ(at(60, 70).g, 255);  // foot
+    EXPECT_EQ(at(60, 30).g, 0);    // notch
+}
+
+TEST_F(RenderShapes, UntriangulablePolygonsRecordAndDrawNothing) {
+    const std::vector<std::vector<Vec2>> cases = {
+        {{10, 10}, {80, 80}, {80, 10}, {10, 80}},  // bow tie
+        {{10, 10}, {50, 50}, {90, 90}},            // collinear
+        {{10, 10}, {10, 10}, {10, 10}},            // one point
+        {{10, 10}, {80, 10}},                      // too few
+        {{10, 10}, {80, 10}, {std::nanf(""), 50}}, // not finite
+    };
+    for (const auto& pts : cases) {
+        DrawList list;
+        Canvas(list).polygon(pts, Color(1, 1, 1));
+        EXPECT_TRUE(list.empty());
+        draw({&list});
+        EXPECT_EQ(at(45, 30).r, 0);
+        EXPECT_EQ(at(45, 60).r, 0);
+    }
+}
+
+TEST_F(RenderShapes, AdditiveBlendAddsColourAndKeepsDestinationAlpha) {
+    DrawList a, b;
+    Canvas(a).rect({0, 0, 96, 96}, Color(0.3f, 0, 0, 1));
+    Canvas(b).rect({0, 0, 96, 96}, Color(0.3f, 0, 0, 1));
+    draw({&a, &b}, BlendMode::Additive, {0, 0, 0, 0.5f});
+    EXPECT_NEAR(at(40, 40).r, 153, 2);
+    EXPECT_NEAR(at(40, 40).a, 128, 1);
+}
+
+TEST_F(RenderShapes, AdditiveOverlapShowsNoTriangleOverlapInsideAConcaveFill) {
+    // Overlapping triangles would add twice somewhere inside the shape.
+    DrawList list;
+    const Vec2 star[] = {{48, 5}, {58, 38}, {92, 38}, {64, 58}, {75, 92}, {48, 70}, {21, 92}, {32, 58}, {4, 38}, {38, 38}};
+    Canvas(list).polygon(star, Color(0.25f, 0.25f, 0.25f, 1));
+    draw({&list}, BlendMode::Additive);
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 96; ++x) ASSERT_LE(at(x, y).r, 65) << x << "," << y;
+    EXPECT_NEAR(at(48, 50).r, 64, 1);
+}
+
+TEST_F(RenderShapes, TranslucentPolylineHasNoDarkerJoints) {
+    // Sharp and gentle turns: mitred and bevelled joints, open and closed.
+    for (Antialias aa : {Antialias::No, Antialias::Yes}) {
+        DrawList list;
+        Canvas c(list);
+        const Vec2 zig[] = {{8, 20}, {40, 60}, {50, 10}, {70, 50}, {90, 45}, {60, 88}};
+        c.polyline(zig, Color(1, 1, 1, 0.5f), 9.0f, aa);
+        c.rect({12, 70, 30, 18}, Color(1, 1, 1, 0.5f), RectStyle::Outline, 5.0f);
+        draw({&list});
+        int max = 0;
+        for (int y = 0; y < 96; ++y)
+            for (int x = 0; x < 96; ++x) max = std::max(max, at(x, y).r);
+        EXPECT_LE(max, 129);
+        EXPECT_GE(max, 127);
+    }
+}
+
+TEST_F(RenderShapes, ArcRunsClockwiseFromA0ToA1) {
+    DrawList list;
+    // From +x to +y: the lower-right quarter on screen.
+    Canvas(list).arc({48, 48}, 30, 0.0f, PI / 2, 16, Color(1, 1, 1), 3.0f, Antialias::Yes);
+    draw({&list});
+    EXPECT_GT(at(48 + 21, 48 + 21).r, 200);
+    EXPECT_EQ(at(48 - 21, 48 - 21).r, 0);
+    EXPECT_EQ(at(48 + 21, 48 - 21).r, 0);
+}
+
+TEST_F(RenderShapes, ClipRectangleLimitsDrawing) {
+    DrawList list;
+    Canvas(list).rect({0, 0, 96, 96}, Color(1, 1, 1));
+    render({{&list, Affine2{}, Color{}, BlendMode::Normal, Rect2{20, 30, 10, 10}}});
+    EXPECT_EQ(at(25, 35).r, 255);
+    EXPECT_EQ(at(15, 35).r, 0);
+    EXPECT_EQ(at(25, 45).r, 0);
+}
+
+TEST_F(RenderShapes, ItemAndCallTransformsCompose) {
+    DrawList list;
+    Canvas c(list);
+    c.set_transform({10, 0}, 0.0f, {2, 2});
+    c.rect({0, 0, 5, 5}, Color(1, 1, 1));  // local (10..20, 0..10) before the item transform
+    c.reset_transform();
+    c.rect({0, 0, 2, 2}, Color(0, 0, 1));
+    render({{&list, Affine2::translation({30, 40}), Color(1, 0.5f, 1), BlendMode::Normal, {}}});
+    EXPECT_EQ(at(45, 45).r, 255);
+    EXPECT_NEAR(at(45, 45).g, 128, 1);
+    EXPECT_EQ(at(35, 45).r, 0);
+    EXPECT_EQ(at(30, 40).b, 255);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderShapes, CaptureWritesTheFrameAsPngAtPixelSize) {
+    DrawList list;
+    Canvas c(list);
+    c.rect({0, 0, 96, 96}, Color(0.1f, 0.1f, 0.2f));
+    const Vec2 zig[] = {{8, 20}, {40, 60}, {50, 10}, {70, 50}, {90, 45}, {60, 88}};
+    c.polyline(zig, Color(1, 1, 1, 0.5f), 9.0f, Antialias::Yes);
+    c.circle({20, 75}, 8, Color(1, 0.5f, 0));
+    draw({&list});
+    std::string path = ::testing::TempDir() + "render_capture.png";
+    ASSERT_TRUE(renderer->capture_png(path));
+    Image back;
+    ASSERT_TRUE(load_image(path, back));
+    EXPECT_EQ(back.width, int(window->pixel_size().x));
+    EXPECT_EQ(back.height, int(window->pixel_size().y));
+    EXPECT_EQ(back.pixel(20, 75)[0], 255);
+    EXPECT_EQ(back.pixel(20, 75)[1], at(20, 75).g);
+    EXPECT_EQ(back.pixel(20, 75)[3], 255);
+}
+
+TEST_F(RenderShapes, CaptureToAnUnwritablePathFailsCleanly) {
+    DrawList list;
+    draw({&list});
+    EXPECT_FALSE(renderer->capture_png("/nonexistent-dir/x/y.png"));
+}
+
+}  // namespace
