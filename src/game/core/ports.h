@@ -1,0 +1,181 @@
+#pragma once
+// What the main controller calls on its collaborators, one abstract class each, with exactly
+// the operations it uses. The world view, the actors, the HUD, the panels, the effects layer,
+// the network client and the account screens implement these; tests record them.
+// Positions are world px; colours are 0..1 channels; durations are seconds.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/io/json.h"
+
+/** The bag: list of item records, each shared with the panels (and with `equipped`). */
+using QuilInventory = std::vector<eng::JsonRef>;
+/** Worn equipment: slot -> item record (null handle for an empty slot). */
+using QuilEquipped = std::map<std::string, eng::JsonRef, std::less<>>;
+
+/** One drawn character (own player, other player or monster). */
+class QuilActorPort {
+public:
+    virtual ~QuilActorPort() = default;
+    virtual double hp() const = 0;
+    virtual void set_hp(double v) = 0;
+    virtual double hp_max() const = 0;
+    virtual void set_hp_max(double v) = 0;
+    virtual std::string display_name() const = 0;
+    virtual void set_display_name(std::string_view name) = 0;
+    virtual void set_sub_text(std::string_view text) = 0;
+    virtual eng::Vec2 position() const = 0;
+    virtual void set_position(eng::Vec2 p) = 0;
+    /** Accepts a facing name or a number, as the actor's own rule says. */
+    virtual void set_facing(const eng::Json& f) = 0;
+    virtual bool dead() const = 0;
+    virtual void set_dead(bool v) = 0;
+    virtual bool boss() const = 0;
+    virtual void begin_spawn_fade() = 0;
+};
+
+/** The effects layer of the world view: transient effects that it owns and ages. */
+class QuilFxPort {
+public:
+    virtual ~QuilFxPort() = default;
+    virtual void clear_all() = 0;
+    /** tex: a picture path, empty for a drawn shape. */
+    virtual void spawn_fx(eng::Vec2 pos, std::string_view kind, int dir = 1, std::string_view tex = {},
+                          eng::Color color = {1.0f, 0.85f, 0.4f}) = 0;
+    virtual void spawn_strip(eng::Vec2 pos, std::string_view name, int dir = 1, float scale = 1.0f) = 0;
+    virtual void spawn_projectile_strip(eng::Vec2 from, eng::Vec2 to, std::string_view name,
+                                        float scale = 1.0f) = 0;
+    /** size in px; pop above 1 enlarges the pop-in. */
+    virtual void spawn_number(eng::Vec2 pos, std::string_view text, eng::Color color, float size = 24.0f,
+                              float pop = 1.0f) = 0;
+    virtual void spawn_burst(eng::Vec2 pos, eng::Color color = {1.0f, 0.78f, 0.35f}, bool big = false,
+                             bool ring = true) = 0;
+    virtual void spawn_ring(eng::Vec2 pos, eng::Color color = {1.0f, 0.85f, 0.45f}, float radius = 64.0f) = 0;
+    /** to_pos (0, 0) means pos itself; empty targets mean to_pos alone; clone is a body_frame record. */
+    virtual void spawn_glow(std::string_view kind, eng::Vec2 pos, int dir, eng::Color color, float scale,
+                            eng::Vec2 to_pos, const std::vector<eng::Vec2>& targets, const eng::Json& clone,
+                            int weapon_type) = 0;
+    virtual bool has_fx_kind(std::string_view kind) const = 0;
+    virtual void tribulation_gather(const eng::Json& id, eng::Vec2 pos, bool phu = false) = 0;
+    virtual void tribulation_strike(const eng::Json& id, eng::Vec2 pos, bool blocked, int bolt = 1,
+                                    int bolts = 10, bool phu = false) = 0;
+    virtual void tribulation_end(const eng::Json& id, eng::Vec2 pos, bool success) = 0;
+    virtual void tribulation_remove(const eng::Json& id) = 0;
+    virtual void tribulation_clear() = 0;
+};
+
+/** The world view: map, registries of characters, camera. */
+class QuilWorldPort {
+public:
+    virtual ~QuilWorldPort() = default;
+    virtual void set_visible(bool v) = 0;
+    /** keep_self false also frees the own actor. */
+    virtual void set_map(const eng::Json& info, bool keep_self) = 0;
+    virtual std::string map_id() const = 0;
+    virtual std::string map_name() const = 0;
+    /** {title, sub, safe, min, max} of a map; an empty id means the current map. */
+    virtual eng::Json map_identity(std::string_view mid = {}) const = 0;
+    /** Makes the own actor anew from the state and returns it. */
+    virtual QuilActorPort* make_self(const eng::Json& state) = 0;
+    virtual QuilActorPort* self_actor() = 0;
+    virtual void refresh_self_look(const eng::Json& state) = 0;
+    virtual void set_cam_target(eng::Vec2 p, bool snap) = 0;
+    virtual void upsert_player(const eng::Json& entry) = 0;
+    virtual void apply_player_visual(const eng::Json& id, const eng::Json& visual) = 0;
+    virtual void remove_player(const eng::Json& id) = 0;
+    virtual void upsert_monster(const eng::Json& entry) = 0;
+    virtual void remove_monster(const eng::Json& id) = 0;
+    virtual QuilActorPort* monster_actor(const eng::Json& id) = 0;
+    /** Last server position, (-99999, -99999) when the id is not registered. */
+    virtual eng::Vec2 monster_world_pos(const eng::Json& id) const = 0;
+    /** A null id deselects every monster. */
+    virtual void set_selected_monster(const eng::Json& id) = 0;
+    virtual void refresh_story_npcs(int story) = 0;
+    /** The own level, for the level tone of portal signs. */
+    virtual void set_player_level(int level) = 0;
+    virtual QuilFxPort& fx() = 0;
+};
+
+/** The HUD. */
+class QuilHudPort {
+public:
+    virtual ~QuilHudPort() = default;
+    virtual void set_visible(bool v) = 0;
+    virtual void set_self(const eng::Json& state) = 0;
+    virtual void set_map_name(std::string_view name) = 0;
+    virtual void set_quest(const eng::Json& quest, bool claimable) = 0;
+    virtual void add_chat(std::string_view name, std::string_view text, bool system = false) = 0;
+    virtual void toast(std::string_view text) = 0;
+    virtual void show_dead(double seconds) = 0;
+    virtual void hide_dead() = 0;
+    virtual void hide_tribulation() = 0;
+    virtual void set_auto(bool on) = 0;
+    virtual void set_potions(int hp_count, int mp_count) = 0;
+    virtual void start_cooldown(int idx, double cd) = 0;
+    virtual bool cooldown_ready(int idx) const = 0;
+};
+
+/**
+ * The full-screen panels. The owner writes the state fields (self_state is the owner's own
+ * record, shared) before it calls refresh.
+ */
+class QuilPanelsPort {
+public:
+    virtual ~QuilPanelsPort() = default;
+    virtual void refresh() = 0;
+    virtual bool is_open() const = 0;
+    virtual void show_rank(std::string_view kind, const eng::Json& rows) = 0;
+    virtual void show_checkin(int day, bool claimed, const eng::Json& rewards) = 0;
+
+    eng::JsonRef self_state;  /**< the owner's own state record, not a copy */
+    QuilInventory items;      /**< bag entries, shared with the owner */
+    QuilEquipped equipped;    /**< equipped entries, shared with the bag where the uid matches */
+    bool auto_on = false;
+    int auto_hp_pct = 40;     /**< AUTO's hit-point potion threshold, percent */
+    int auto_mp_pct = 30;     /**< AUTO's mana potion threshold, percent */
+};
+
+/** The network client's sending side. */
+class QuilNetPort {
+public:
+    virtual ~QuilNetPort() = default;
+    /** False when nothing was sent (no open connection). */
+    virtual bool send(const eng::Json& msg) = 0;
+};
+
+/** The main controller's own account screens and centre banner. */
+class QuilScreensPort {
+public:
+    virtual ~QuilScreensPort() = default;
+    virtual void hide_login() = 0;
+    virtual void show_create() = 0;
+    virtual void hide_create() = 0;
+    virtual void set_login_status(std::string_view text) = 0;
+    virtual void show_banner(std::string_view text, std::string_view sub, double dur) = 0;
+};
+
+/** The game data lookups the dispatcher needs. */
+class QuilDefsPort {
+public:
+    virtual ~QuilDefsPort() = default;
+    /** realm: the state's own realm text; empty means derived from the level. */
+    virtual std::string realm_text(std::string_view realm, int level) const = 0;
+    virtual std::string sect_name(int sect) const = 0;
+    virtual std::string branch_name(int sect, int branch) const = 0;
+    virtual std::string element_name(int element) const = 0;
+    virtual std::string item_name(std::string_view def) const = 0;
+    /** The sect's welcome conversation: list of {speaker, text}, placeholders unresolved. */
+    virtual eng::Json sect_choice_dialogue(int sect) const = 0;
+};
+
+/** The monotonic millisecond clock. */
+class QuilClockPort {
+public:
+    virtual ~QuilClockPort() = default;
+    virtual int64_t now_msec() const = 0;
+};

@@ -1,0 +1,208 @@
+#pragma once
+// The main controller: the root of the game. It owns the player's own state, dispatches every
+// server message and drives the world view, the HUD, the panels and the effects layer.
+//
+// The class is split by concern over several quil_main_*.cpp files:
+//   quil_main.cpp            construction and the shared state
+//   quil_main_dispatch.cpp   _on_message and the arms handled inside the dispatcher
+//   quil_main_entry.cpp      sign-in answers, entry, map change
+//   quil_main_self.cpp       own state, facing and nameplate helpers
+//   quil_main_kills.cpp      monster deaths, loot, own death and respawn
+//   quil_main_casting.cpp    cast acknowledgements, rejections and the press buffer
+//   quil_main_feedback.cpp   banner, arrival, shake, quest conversion, panels hand-over
+//   quil_main_hooks.cpp      operations of features not built yet (see there)
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/io/json.h"
+#include "game/core/ports.h"
+
+/** The collaborators the main controller talks to; all must outlive it. */
+struct QuilMainPorts {
+    QuilNetPort* net = nullptr;
+    QuilWorldPort* world = nullptr;
+    QuilHudPort* hud = nullptr;
+    QuilPanelsPort* panels = nullptr;
+    QuilScreensPort* screens = nullptr;
+    const QuilDefsPort* defs = nullptr;
+    const QuilClockPort* clock = nullptr;
+};
+
+class QuilMain {
+public:
+    using Json = eng::Json;
+
+    explicit QuilMain(const QuilMainPorts& ports);
+    QuilMain(const QuilMain&) = delete;
+    QuilMain& operator=(const QuilMain&) = delete;
+
+    // ---- dispatcher (quil_main_dispatch.cpp) ------------------------------------------------
+    /** Applies one server message at once; unknown or missing "t" is ignored. */
+    void _on_message(const Json& msg);
+    void _on_enter(const Json& msg);
+    void _on_map_change(const Json& msg);
+    void _on_self(const Json& msg);
+    void _on_loot(const Json& msg);
+    void _on_monster_die(const Json& msg);
+
+    // ---- collaborators ----------------------------------------------------------------------
+    QuilNetPort* net;
+    QuilWorldPort* world;
+    QuilHudPort* hud;
+    QuilPanelsPort* panels;
+
+    // ---- sign-in ----------------------------------------------------------------------------
+    bool _in_game = false;            /**< true from the first entry on, for the whole run */
+    Json _char_summary = Json::object();  /**< the server's character record of the sign-in */
+    std::string _username;
+    std::string _password;            /**< kept in memory only, for the automatic re-login */
+    bool _remember_password = false;
+
+    // ---- player state -----------------------------------------------------------------------
+    eng::JsonRef self_state = eng::make_json_ref();  /**< shared with the panels; replaced in place */
+    QuilInventory inventory;          /**< the bag, replaced whole by every "inv" */
+    QuilEquipped equipped;            /**< slot -> item, the bag's own record where the uid matches */
+    eng::Vec2 self_pos{960.0f, 1728.0f};  /**< own position, world px */
+    std::string self_facing = "down"; /**< "down", "right", "up" or "left" */
+    int self_dir = 1;                 /**< -1 when facing left, else 1: the direction of effects */
+    bool _dead = false;
+    bool _just_respawned = false;     /**< the respawn banner waits for the next map change */
+    std::string _last_map_id;         /**< map id of the last entry or map change */
+    eng::Vec2 _last_kill_pos{};       /**< where the last monster died, world px */
+    int64_t _last_kill_msec = -100000;  /**< when, on the monotonic clock */
+
+    // ---- own state helpers (quil_main_self.cpp) ---------------------------------------------
+    /** "hp" / "hpMax" clamped to 0..1; 1 without a positive maximum. */
+    double _hp_frac() const;
+    /** Realm text, and " · " with the sect's name once in a sect. */
+    std::string _nameplate_sub() const;
+    /** A facing name or a number; anything else keeps the facing. */
+    void _set_facing(const Json& f);
+    /** The actor's position raised by 84 px, else the fallback. */
+    static eng::Vec2 _actor_world_pos(const QuilActorPort* actor, eng::Vec2 fallback);
+
+    // ---- casting (quil_main_casting.cpp) ----------------------------------------------------
+    Json _target_id;                  /**< chosen monster id as received, null for none */
+    int _pending_cast_skill = -1;     /**< skill awaiting the server's answer, -1 none */
+    int64_t _pending_cast_at = 0;     /**< when it was sent, clock ms */
+    bool _pending_cast_retry = false; /**< the pending cast is already the one retry */
+    int _buffered_skill = -1;         /**< the one buffered press, -1 none */
+    int64_t _buffered_until = 0;      /**< clock ms after which the press is dropped */
+    void _on_cast_ok(const Json& msg);
+    void _on_cast_error(const Json& msg);
+    void _buffer_skill(int idx);
+    void _flush_buffered_skill();
+    /** Healing ("hp") or mana ("mp") potions in the bag, counted. */
+    int _potion_count(std::string_view kind) const;
+    void _update_potion_counts();
+    void _spawn_self_fx(std::string_view kind);
+
+    // ---- AUTO -------------------------------------------------------------------------------
+    bool auto_on = false;
+    int auto_hp_pct = 40;             /**< percent */
+    int auto_mp_pct = 30;             /**< percent */
+    double _auto_retarget_t = 0.0;    /**< seconds before AUTO picks a target again */
+    void _set_auto_silent(bool on);
+
+    // ---- route guidance ---------------------------------------------------------------------
+    bool _path_active = false;
+    std::string _path_label;          /**< the route's destination label */
+
+    // ---- story and talk ---------------------------------------------------------------------
+    int story_step = 0;               /**< opening-story step 0..28 */
+    Json quest = Json::object();      /**< the quest tracker's record; empty for none */
+    bool quest_claimable = false;
+    Json trial = Json::object();      /**< the last "trial_state" message */
+    double _ceremony_t = 0.0;         /**< seconds of repeated level-up effects left */
+    std::string _arrival_text;        /**< the last arrival line, "title — sub" */
+
+    // ---- presentation (quil_main_feedback.cpp) ----------------------------------------------
+    double _hitstop_t = 0.0;          /**< seconds of hit-stop left */
+    double _shake_t = 0.0;            /**< seconds of shake left */
+    double _shake_dur = 0.22;         /**< seconds the current shake lasts */
+    double _shake_mag = 0.0;          /**< shake strength, px */
+    double _hurt_flash = 0.0;         /**< 0..1, feeds the screen-edge vignette */
+    void show_banner(std::string_view text, std::string_view sub = {}, double dur = 3.4);
+    void _add_shake(double mag, double dur = 0.22);
+    std::string _arrival_line() const;
+    void _show_arrival(bool respawn = false);
+    Json _normalize_quest(const Json& msg) const;
+    void _sync_panels();
+    void _enter_game();
+
+    // ---- tribulation ------------------------------------------------------------------------
+    bool _self_tribulating = false;   /**< the own tribulation locks the controls */
+
+    // ---- delayed monster removal (quil_main_kills.cpp) --------------------------------------
+    /** Removes the corpses whose 1.4 s are over; called every frame. */
+    void _run_due_removals();
+
+private:
+    struct PendingRemoval {
+        Json id;                      /**< monster id as received */
+        const QuilActorPort* actor;   /**< the dead actor; compared, never dereferenced */
+        int64_t due_msec;
+    };
+
+    QuilScreensPort* _screens;
+    const QuilDefsPort* _defs;
+    const QuilClockPort* _clock;
+    std::vector<PendingRemoval> _removals;
+
+    int64_t _now() const { return _clock->now_msec(); }
+    const Json& _state() const { return *self_state; }
+
+    // quil_main_dispatch.cpp
+    void _on_auth_ok(const Json& msg);
+    void _on_char_created(const Json& msg);
+    void _on_monsters(const Json& msg);
+    void _on_monster_hp(const Json& msg);
+    void _on_inv(const Json& msg);
+    void _on_chat_msg(const Json& msg);
+    void _on_system(const Json& msg);
+    void _on_rank_data(const Json& msg);
+    void _on_checkin_data(const Json& msg);
+    void _on_quest_data(const Json& msg);
+    void _on_error(const Json& msg);
+
+    // quil_main_entry.cpp
+    void _set_map(const Json& info, bool keep_self);
+    void _place_self_and_snap();
+    void _upsert_all(const Json& players, const Json& monsters);
+    void _apply_inv(const Json& items, const Json& equipped_rec);
+
+    // quil_main_self.cpp
+    void _merge_self(const Json& msg);
+    void _refresh_self_actor();
+    void _on_level_rise(const Json& msg, int old_level);
+    void _on_sect_joined();
+
+    // quil_main_kills.cpp
+    void _on_monster_spawn(const Json& msg);
+    void _drop_corpse(const PendingRemoval& r);
+    void _on_dead(const Json& msg);
+    void _on_respawned(const Json& msg);
+    void _clear_target();
+
+    // quil_main_hooks.cpp: features built elsewhere
+    void _try_attack(int skill_idx, bool is_retry = false);
+    void _on_combat(const Json& msg);
+    void _on_heal(const Json& msg);
+    void _on_shout(const Json& msg);
+    void _on_trial(const Json& msg);
+    void _on_tribulation(const Json& msg);
+    void _trib_clear_all();
+    void _trib_forget(const Json& id);
+    void _trib_sync_self();
+    void _path_cancel(std::string_view msg = {});
+    bool _path_plan_leg();
+    void _derive_story_phase();
+    void _update_objective();
+    void _maybe_intro_dialogue();
+    void _maybe_battle_dialogue();
+    void _cultivation_ceremony();
+    void _start_dialogue(const Json& lines);
+    void _persist_remembered_credentials();
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The main controller wired to recording doubles, fed with JSON text as the network delivers it.
+#include <string>
+#include <string_view>
+
+#include "game/core/quil_main.h"
+#include "support/recording_ports.h"
+
+struct DispatchHarness {
+    CallLog log;
+    FakeWorld world{log};
+    RecordingHud hud{log};
+    RecordingPanels panels{log};
+    RecordingNet net{log};
+    RecordingScreens screens{log};
+    FakeDefs defs;
+    ManualClock clock;
+    QuilMain main{QuilMainPorts{&net, &world, &hud, &panels, &screens, &defs, &clock}};
+
+    /** Parses like the network client (non-objects dropped) and dispatches. */
+    void feed(std::string_view text);
+    /** tests/fixtures/messages/<name> holds one message. */
+    void feed_fixture(std::string_view name) { feed(fixture_text(name)); }
+    /** Each line of tests/fixtures/messages/<name> is one message. */
+    void feed_fixture_lines(std::string_view name);
+    /** Reads a fixture file whole. */
+    static std::string fixture_text(std::string_view name);
+    const eng::Json& state() const { return *main.self_state; }
+};

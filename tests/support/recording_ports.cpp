@@ -1,0 +1,237 @@
+#include "support/recording_ports.h"
+
+using eng::Json;
+using eng::Vec2;
+
+namespace {
+
+Json point(Vec2 p) { return Json::array({p.x, p.y}); }
+Json colour(eng::Color c) { return Json::array({c.r, c.g, c.b}); }
+
+}  // namespace
+
+// ---- CallLog ---------------------------------------------------------------------------------
+
+size_t CallLog::count(std::string_view name) const {
+    size_t n = 0;
+    for (const Call& c : calls) n += c.name == name ? 1 : 0;
+    return n;
+}
+
+const Json& CallLog::last(std::string_view name) const {
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
+        if (it->name == name) return it->args;
+    }
+    return eng::null_json();
+}
+
+std::vector<const CallLog::Call*> CallLog::all(std::string_view name) const {
+    std::vector<const Call*> out;
+    for (const Call& c : calls) {
+        if (c.name == name) out.push_back(&c);
+    }
+    return out;
+}
+
+// ---- effects ---------------------------------------------------------------------------------
+
+void RecordingFx::clear_all() { _log.add("fx.clear_all"); }
+void RecordingFx::spawn_fx(Vec2 pos, std::string_view kind, int dir, std::string_view tex, eng::Color color) {
+    _log.add("spawn_fx", [&] {
+        return Json{{"pos", point(pos)}, {"kind", kind}, {"dir", dir}, {"tex", tex}, {"color", colour(color)}};
+    });
+}
+void RecordingFx::spawn_strip(Vec2 pos, std::string_view name, int dir, float scale) {
+    _log.add("spawn_strip", [&] { return Json{{"pos", point(pos)}, {"name", name}, {"dir", dir}, {"scale", scale}}; });
+}
+void RecordingFx::spawn_projectile_strip(Vec2 from, Vec2 to, std::string_view name, float scale) {
+    _log.add("spawn_projectile_strip",
+             [&] { return Json{{"from", point(from)}, {"to", point(to)}, {"name", name}, {"scale", scale}}; });
+}
+void RecordingFx::spawn_number(Vec2 pos, std::string_view text, eng::Color color, float size, float pop) {
+    _log.add("spawn_number", [&] {
+        return Json{{"pos", point(pos)}, {"text", text}, {"color", colour(color)}, {"size", size}, {"pop", pop}};
+    });
+}
+void RecordingFx::spawn_burst(Vec2 pos, eng::Color color, bool big, bool ring) {
+    _log.add("spawn_burst",
+             [&] { return Json{{"pos", point(pos)}, {"color", colour(color)}, {"big", big}, {"ring", ring}}; });
+}
+void RecordingFx::spawn_ring(Vec2 pos, eng::Color color, float radius) {
+    _log.add("spawn_ring", [&] { return Json{{"pos", point(pos)}, {"color", colour(color)}, {"radius", radius}}; });
+}
+void RecordingFx::spawn_glow(std::string_view kind, Vec2 pos, int dir, eng::Color color, float scale, Vec2 to_pos,
+                             const std::vector<Vec2>& targets, const Json& clone, int weapon_type) {
+    _log.add("spawn_glow", [&] {
+        Json pts = Json::array();
+        for (Vec2 t : targets) pts.push_back(point(t));
+        return Json{{"kind", kind},     {"pos", point(pos)}, {"dir", dir},    {"color", colour(color)},
+                    {"scale", scale},   {"to", point(to_pos)}, {"targets", pts}, {"clone", clone},
+                    {"weapon_type", weapon_type}};
+    });
+}
+bool RecordingFx::has_fx_kind(std::string_view) const { return false; }
+void RecordingFx::tribulation_gather(const Json& id, Vec2 pos, bool phu) {
+    _log.add("tribulation_gather", [&] { return Json{{"id", id}, {"pos", point(pos)}, {"phu", phu}}; });
+}
+void RecordingFx::tribulation_strike(const Json& id, Vec2 pos, bool blocked, int bolt, int bolts, bool phu) {
+    _log.add("tribulation_strike", [&] {
+        return Json{{"id", id}, {"pos", point(pos)}, {"blocked", blocked}, {"bolt", bolt}, {"bolts", bolts}, {"phu", phu}};
+    });
+}
+void RecordingFx::tribulation_end(const Json& id, Vec2 pos, bool success) {
+    _log.add("tribulation_end", [&] { return Json{{"id", id}, {"pos", point(pos)}, {"success", success}}; });
+}
+void RecordingFx::tribulation_remove(const Json& id) {
+    _log.add("tribulation_remove", [&] { return Json{{"id", id}}; });
+}
+void RecordingFx::tribulation_clear() { _log.add("tribulation_clear"); }
+
+// ---- world -----------------------------------------------------------------------------------
+
+FakeActor* FakeWorld::monster(std::string_view id) {
+    auto it = monsters.find(std::string(id));
+    return it == monsters.end() ? nullptr : it->second.get();
+}
+
+void FakeWorld::set_map(const Json& info, bool keep_self) {
+    _log.add("set_map", [&] { return Json{{"info", info}, {"keep_self", keep_self}}; });
+    current_map = eng::read_str(info, "id", "town");
+    current_name = eng::read_str(info, "name", "Map " + current_map);
+    monsters.clear();
+    players.clear();
+    if (!keep_self) me.reset();
+}
+
+Json FakeWorld::map_identity(std::string_view mid) const {
+    std::string id = mid.empty() ? current_map : std::string(mid);
+    return Json{{"title", "Title " + id}, {"sub", "Sub " + id}};
+}
+
+QuilActorPort* FakeWorld::make_self(const Json& state) {
+    _log.add("make_self", [&] { return Json{{"state", state}}; });
+    me = std::make_unique<FakeActor>();
+    me->name = eng::read_str(state, "name");
+    return me.get();
+}
+
+void FakeWorld::refresh_self_look(const Json& state) {
+    _log.add("refresh_self_look", [&] { return Json{{"state", state}}; });
+}
+
+void FakeWorld::set_cam_target(Vec2 p, bool snap) {
+    _log.add("set_cam_target", [&] { return Json{{"pos", point(p)}, {"snap", snap}}; });
+}
+
+void FakeWorld::upsert_player(const Json& entry) {
+    _log.add("upsert_player", [&] { return entry; });
+    players[eng::id_text(eng::read_any(entry, "id"))] = entry;
+}
+
+void FakeWorld::apply_player_visual(const Json& id, const Json& visual) {
+    _log.add("apply_player_visual", [&] { return Json{{"id", id}, {"visual", visual}}; });
+}
+
+void FakeWorld::remove_player(const Json& id) {
+    _log.add("remove_player", [&] { return Json{{"id", id}}; });
+    players.erase(eng::id_text(id));
+}
+
+void FakeWorld::upsert_monster(const Json& entry) {
+    _log.add("upsert_monster", [&] { return entry; });
+    const Json& id = eng::read_any(entry, "id");
+    auto& slot = monsters[eng::id_text(id.is_null() ? Json(0) : id)];
+    // Like the real view: a known id keeps its actor (dead or not) and takes the present keys.
+    if (!slot) {
+        slot = std::make_unique<FakeActor>();
+        slot->boss_v = eng::read_bool(entry, "boss");
+    }
+    if (eng::has_key(entry, "x")) slot->pos.x = eng::read_float(entry, "x");
+    if (eng::has_key(entry, "y")) slot->pos.y = eng::read_float(entry, "y");
+    slot->hp_v = eng::read_num(entry, "hp", slot->hp_v);
+    slot->hp_max_v = eng::read_num(entry, "hpMax", slot->hp_max_v);
+}
+
+void FakeWorld::remove_monster(const Json& id) {
+    _log.add("remove_monster", [&] { return Json{{"id", id}}; });
+    monsters.erase(eng::id_text(id));
+}
+
+QuilActorPort* FakeWorld::monster_actor(const Json& id) { return monster(eng::id_text(id)); }
+
+Vec2 FakeWorld::monster_world_pos(const Json& id) const {
+    auto it = monsters.find(eng::id_text(id));
+    return it == monsters.end() ? Vec2{-99999.0f, -99999.0f} : it->second->pos;
+}
+
+void FakeWorld::set_selected_monster(const Json& id) {
+    _log.add("set_selected_monster", [&] { return Json{{"id", id}}; });
+    selected = id;
+}
+
+void FakeWorld::refresh_story_npcs(int story) {
+    _log.add("refresh_story_npcs", [&] { return Json{{"story", story}}; });
+}
+
+// ---- HUD, panels, network, screens -----------------------------------------------------------
+
+void RecordingHud::set_self(const Json& state) {
+    _log.add("set_self", [&] { return Json{{"state", state}}; });
+}
+void RecordingHud::set_map_name(std::string_view name) {
+    _log.add("set_map_name", [&] { return Json{{"name", name}}; });
+}
+void RecordingHud::set_quest(const Json& quest, bool claimable) {
+    _log.add("set_quest", [&] { return Json{{"quest", quest}, {"claimable", claimable}}; });
+}
+void RecordingHud::add_chat(std::string_view name, std::string_view text, bool system) {
+    _log.add("add_chat", [&] { return Json{{"name", name}, {"text", text}, {"system", system}}; });
+}
+void RecordingHud::toast(std::string_view text) {
+    _log.add("toast", [&] { return Json{{"text", text}}; });
+}
+void RecordingHud::show_dead(double seconds) {
+    _log.add("show_dead", [&] { return Json{{"seconds", seconds}}; });
+}
+void RecordingHud::hide_dead() { _log.add("hide_dead"); }
+void RecordingHud::hide_tribulation() { _log.add("hide_tribulation"); }
+void RecordingHud::set_auto(bool on) {
+    _log.add("set_auto", [&] { return Json{{"on", on}}; });
+}
+void RecordingHud::set_potions(int hp_count, int mp_count) {
+    _log.add("set_potions", [&] { return Json{{"hp", hp_count}, {"mp", mp_count}}; });
+}
+void RecordingHud::start_cooldown(int idx, double cd) {
+    _log.add("start_cooldown", [&] { return Json{{"idx", idx}, {"cd", cd}}; });
+    cooldowns[idx] = cd;
+}
+
+void RecordingPanels::refresh() { _log.add("panels.refresh"); }
+void RecordingPanels::show_rank(std::string_view kind, const Json& rows) {
+    _log.add("show_rank", [&] { return Json{{"kind", kind}, {"rows", rows}}; });
+}
+void RecordingPanels::show_checkin(int day, bool claimed, const Json& rewards) {
+    _log.add("show_checkin", [&] { return Json{{"day", day}, {"claimed", claimed}, {"rewards", rewards}}; });
+}
+
+bool RecordingNet::send(const Json& msg) {
+    _log.add("send", [&] { return msg; });
+    sent.push_back(msg);
+    return true;
+}
+
+void RecordingScreens::set_login_status(std::string_view text) {
+    _log.add("set_login_status", [&] { return Json{{"text", text}}; });
+}
+void RecordingScreens::show_banner(std::string_view text, std::string_view sub, double dur) {
+    _log.add("show_banner", [&] { return Json{{"text", text}, {"sub", sub}, {"dur", dur}}; });
+}
+
+// ---- data ------------------------------------------------------------------------------------
+
+std::string FakeDefs::realm_text(std::string_view realm, int level) const {
+    return realm.empty() ? "Realm" + std::to_string(level / 10) : std::string(realm);
+}
+std::string FakeDefs::branch_name(int sect, int branch) const {
+    return "Branch" + std::to_string(sect) + "." + std::to_string(branch);
+}

@@ -1,0 +1,203 @@
+#pragma once
+// Recording stand-ins for the main controller's collaborators. Each call lands in one shared
+// CallLog as {name, args}; the world keeps small real registries so that handlers that look
+// actors up see the effect of earlier messages.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/io/json.h"
+#include "game/core/ports.h"
+
+class CallLog {
+public:
+    struct Call {
+        std::string name;
+        eng::Json args;
+    };
+    /** False: count calls only (benchmarks), true: keep every call with its arguments. */
+    bool keep_args = true;
+    std::vector<Call> calls;
+    size_t total = 0;
+
+    template <typename F>
+    void add(const char* name, F&& args) {
+        ++total;
+        if (keep_args) calls.push_back({name, args()});
+    }
+    void add(const char* name) {
+        add(name, [] { return eng::Json::object(); });
+    }
+    size_t count(std::string_view name) const;
+    /** The last call of that name; null args when there is none. */
+    const eng::Json& last(std::string_view name) const;
+    std::vector<const Call*> all(std::string_view name) const;
+    void clear() { calls.clear(); total = 0; }
+};
+
+class FakeActor : public QuilActorPort {
+public:
+    double hp_v = 100, hp_max_v = 100;
+    std::string name, sub;
+    eng::Vec2 pos;
+    eng::Json facing;
+    bool dead_v = false, boss_v = false;
+    int spawn_fades = 0;
+
+    double hp() const override { return hp_v; }
+    void set_hp(double v) override { hp_v = v; }
+    double hp_max() const override { return hp_max_v; }
+    void set_hp_max(double v) override { hp_max_v = v; }
+    std::string display_name() const override { return name; }
+    void set_display_name(std::string_view n) override { name = n; }
+    void set_sub_text(std::string_view t) override { sub = t; }
+    eng::Vec2 position() const override { return pos; }
+    void set_position(eng::Vec2 p) override { pos = p; }
+    void set_facing(const eng::Json& f) override { facing = f; }
+    bool dead() const override { return dead_v; }
+    void set_dead(bool v) override { dead_v = v; }
+    bool boss() const override { return boss_v; }
+    void begin_spawn_fade() override { ++spawn_fades; }
+};
+
+class RecordingFx : public QuilFxPort {
+public:
+    explicit RecordingFx(CallLog& log) : _log(log) {}
+    void clear_all() override;
+    void spawn_fx(eng::Vec2 pos, std::string_view kind, int dir, std::string_view tex, eng::Color color) override;
+    void spawn_strip(eng::Vec2 pos, std::string_view name, int dir, float scale) override;
+    void spawn_projectile_strip(eng::Vec2 from, eng::Vec2 to, std::string_view name, float scale) override;
+    void spawn_number(eng::Vec2 pos, std::string_view text, eng::Color color, float size, float pop) override;
+    void spawn_burst(eng::Vec2 pos, eng::Color color, bool big, bool ring) override;
+    void spawn_ring(eng::Vec2 pos, eng::Color color, float radius) override;
+    void spawn_glow(std::string_view kind, eng::Vec2 pos, int dir, eng::Color color, float scale, eng::Vec2 to_pos,
+                    const std::vector<eng::Vec2>& targets, const eng::Json& clone, int weapon_type) override;
+    bool has_fx_kind(std::string_view kind) const override;
+    void tribulation_gather(const eng::Json& id, eng::Vec2 pos, bool phu) override;
+    void tribulation_strike(const eng::Json& id, eng::Vec2 pos, bool blocked, int bolt, int bolts, bool phu) override;
+    void tribulation_end(const eng::Json& id, eng::Vec2 pos, bool success) override;
+    void tribulation_remove(const eng::Json& id) override;
+    void tribulation_clear() override;
+
+private:
+    CallLog& _log;
+};
+
+class FakeWorld : public QuilWorldPort {
+public:
+    explicit FakeWorld(CallLog& log) : _log(log), _fx(log) {}
+    bool visible = false;
+    std::string current_map;
+    std::string current_name;
+    int player_level = 0;
+    std::unique_ptr<FakeActor> me;
+    /** Registries keyed by the id's text form, as the real view compares them. */
+    std::map<std::string, std::unique_ptr<FakeActor>> monsters;
+    std::map<std::string, eng::Json> players;
+    eng::Json selected;
+
+    FakeActor* monster(std::string_view id);
+
+    void set_visible(bool v) override { visible = v; }
+    void set_map(const eng::Json& info, bool keep_self) override;
+    std::string map_id() const override { return current_map; }
+    std::string map_name() const override { return current_name; }
+    eng::Json map_identity(std::string_view mid) const override;
+    QuilActorPort* make_self(const eng::Json& state) override;
+    QuilActorPort* self_actor() override { return me.get(); }
+    void refresh_self_look(const eng::Json& state) override;
+    void set_cam_target(eng::Vec2 p, bool snap) override;
+    void upsert_player(const eng::Json& entry) override;
+    void apply_player_visual(const eng::Json& id, const eng::Json& visual) override;
+    void remove_player(const eng::Json& id) override;
+    void upsert_monster(const eng::Json& entry) override;
+    void remove_monster(const eng::Json& id) override;
+    QuilActorPort* monster_actor(const eng::Json& id) override;
+    eng::Vec2 monster_world_pos(const eng::Json& id) const override;
+    void set_selected_monster(const eng::Json& id) override;
+    void refresh_story_npcs(int story) override;
+    void set_player_level(int level) override { player_level = level; }
+    QuilFxPort& fx() override { return _fx; }
+
+private:
+    CallLog& _log;
+    RecordingFx _fx;
+};
+
+class RecordingHud : public QuilHudPort {
+public:
+    explicit RecordingHud(CallLog& log) : _log(log) {}
+    bool visible = false;
+    std::map<int, double> cooldowns;  /**< skill -> seconds started */
+    void set_visible(bool v) override { visible = v; }
+    void set_self(const eng::Json& state) override;
+    void set_map_name(std::string_view name) override;
+    void set_quest(const eng::Json& quest, bool claimable) override;
+    void add_chat(std::string_view name, std::string_view text, bool system) override;
+    void toast(std::string_view text) override;
+    void show_dead(double seconds) override;
+    void hide_dead() override;
+    void hide_tribulation() override;
+    void set_auto(bool on) override;
+    void set_potions(int hp_count, int mp_count) override;
+    void start_cooldown(int idx, double cd) override;
+    bool cooldown_ready(int idx) const override { return !cooldowns.contains(idx); }
+
+private:
+    CallLog& _log;
+};
+
+class RecordingPanels : public QuilPanelsPort {
+public:
+    explicit RecordingPanels(CallLog& log) : _log(log) {}
+    bool open = false;
+    void refresh() override;
+    bool is_open() const override { return open; }
+    void show_rank(std::string_view kind, const eng::Json& rows) override;
+    void show_checkin(int day, bool claimed, const eng::Json& rewards) override;
+
+private:
+    CallLog& _log;
+};
+
+class RecordingNet : public QuilNetPort {
+public:
+    explicit RecordingNet(CallLog& log) : _log(log) {}
+    std::vector<eng::Json> sent;
+    bool send(const eng::Json& msg) override;
+
+private:
+    CallLog& _log;
+};
+
+class RecordingScreens : public QuilScreensPort {
+public:
+    explicit RecordingScreens(CallLog& log) : _log(log) {}
+    void hide_login() override { _log.add("hide_login"); }
+    void show_create() override { _log.add("show_create"); }
+    void hide_create() override { _log.add("hide_create"); }
+    void set_login_status(std::string_view text) override;
+    void show_banner(std::string_view text, std::string_view sub, double dur) override;
+
+private:
+    CallLog& _log;
+};
+
+/** Fixed, recognisable texts for every lookup. */
+class FakeDefs : public QuilDefsPort {
+public:
+    eng::Json dialogue = eng::Json::array();  /**< the welcome conversation of every sect */
+    std::string realm_text(std::string_view realm, int level) const override;
+    std::string sect_name(int sect) const override { return "Sect" + std::to_string(sect); }
+    std::string branch_name(int sect, int branch) const override;
+    std::string element_name(int element) const override { return "Elem" + std::to_string(element); }
+    std::string item_name(std::string_view def) const override { return "Name(" + std::string(def) + ")"; }
+    eng::Json sect_choice_dialogue(int) const override { return dialogue; }
+};
+
+class ManualClock : public QuilClockPort {
+public:
+    int64_t now = 1000000;
+    int64_t now_msec() const override { return now; }
+};
