@@ -106,7 +106,9 @@ TEST_F(DispatchMisc, LootFloatsNearAKillElseGoesToOneToast) {
         for (const auto* call : fresh.log.all("spawn_number")) numbers.push_back(call->args["text"]);
         EXPECT_EQ(numbers, c.numbers) << c.name;
         EXPECT_EQ(fresh.log.count("toast"), c.toast ? 1u : 0u) << c.name;
-        if (c.toast) EXPECT_EQ(fresh.log.last("toast")["text"], c.toast) << c.name;
+        if (c.toast) {
+            EXPECT_EQ(fresh.log.last("toast")["text"], c.toast) << c.name;
+        }
     }
 }
 
