@@ -4,6 +4,10 @@
 // [SECTION] index
 //   document      the game data document: where it is looked for, load-time scaling (quil_defs_loader.cpp)
 //   names         realms, elements, sects, grades, slots, maps, monsters, attributes (quil_defs_names.cpp)
+//   wardrobe      skins, the mount, flying swords (quil_defs_wardrobe.cpp)
+//   content       sects, branches, skills, quests, dialogues, laws, books, shop, check-in (quil_defs_content.cpp)
+//   realms        realm texts, breakthrough, item names, tiers, prices, icons (quil_defs_items.cpp)
+//   enhancement   rates, costs, floors, charms, auras, foot rings, milestones, set bonus (quil_defs_enhance.cpp)
 //
 // Records from the document stay JSON. Lookups that pass on document content return the cached
 // document's own records as const references: they stay valid for the whole run (tests excepted,
@@ -11,7 +15,9 @@
 // built-in tables are design units; a design unit is MAP_SCALE world pixels.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -89,4 +95,129 @@ public:
     static std::string map_name(std::string_view map_id);
     /** The built-in name of a monster species, else the species itself. */
     static std::string monster_name(std::string_view species);
+
+    // ---- [SECTION] wardrobe ------------------------------------------------------------
+    /** Name and description of the starting robe, the empty skin id. */
+    static const std::string_view SKIN_DEFAULT_NAME;
+    static const std::string_view SKIN_DEFAULT_DESC;
+    /** Ordinary skins (by gender) and glamour skins: none in this release. */
+    static const std::array<QuilSkinDef, 0> SKINS;
+    static const std::array<QuilSkinDef, 0> GLAM_SKINS;
+    static const std::array<QuilSkinDef, 4> VIP_SKINS;
+    static const std::array<QuilSkinDef, 3> SECT_SKINS;
+    static const std::array<QuilMountDef, 1> MOUNTS;
+    /** The order in which the mount button steps: the flying sword, then on foot. */
+    static const std::array<std::string_view, 2> MOUNT_CYCLE;
+    /** The flying swords in shop order; the first is free and the default. */
+    static const std::array<QuilPhiKiemDef, 10> PHI_KIEM;
+
+    /** The sword with that id, else the first. */
+    static const QuilPhiKiemDef& phi_kiem_def(std::string_view id);
+    static int phi_kiem_grade(std::string_view id);
+    /** The mount with that id; a record with an empty id when none (also for ""). */
+    static const QuilMountDef& mount_def(std::string_view mount);
+    static std::string mount_name(std::string_view mount);
+    /** Walking speed multiplier: the ridden sword's speed on "sword", 1.0 on foot. */
+    static double mount_speed(std::string_view mount, std::string_view phi_kiem = "tanquang");
+    /** On foot always; "sword" from story step 7 or its unlock level; anything with a record under preview. */
+    static bool mount_unlocked(std::string_view mount, int level, int story, QuilMountPreview preview);
+    /** The first skin with that id in SKINS, VIP_SKINS, SECT_SKINS, GLAM_SKINS; an empty-id record when none. */
+    static const QuilSkinDef& skin_def(std::string_view skin);
+    static std::string skin_name(std::string_view skin);
+    static bool is_vip_skin(std::string_view skin);
+    static bool is_sect_skin(std::string_view skin);
+    static bool is_glam_skin(std::string_view skin);
+    /** Whether the skin can be shown on a character of that gender. */
+    static bool is_valid_skin(std::string_view gender, std::string_view skin);
+    /** Whether a character of that gender and sect may wear it. */
+    static bool can_equip_skin(std::string_view gender, std::string_view skin, int sect);
+
+    // ---- [SECTION] content -------------------------------------------------------------
+    /** Ratings for document sects that lack them. */
+    static const std::array<QuilSectExtra, 3> SECT_EXTRA;
+    /** The shop list without a document: records {item, name, price, desc}. */
+    static const eng::Json SHOP_FALLBACK;
+
+    /** Sect records (copies): the document's, completed from SECT_EXTRA, else the three built in. */
+    static eng::Json sects();
+    static std::string sect_name(int sect);
+    /** The sect's branch with that id, else its first branch; an empty record for an unknown sect. */
+    static eng::Json branch_def(int sect, int branch);
+    static std::string branch_name(int sect, int branch);
+    /** The skill list of a sect and branch (copies); see quil_defs_content.cpp for the choice. */
+    static eng::Json skills(int sect, int branch = 1);
+    /** Entry idx of skills(), else a placeholder "Chiêu <idx>". */
+    static eng::Json skill(int sect, int idx, int branch = 1);
+    static const eng::Json& opening_quests();
+    /** The quest with that number; an empty record when none. */
+    static const eng::Json& opening_quest(int n);
+    static const eng::Json& npc_daily_dialogue();
+    static const eng::Json& law_texts();
+    /** Dialogue lines shown after choosing the sect; empty when none. */
+    static const eng::Json& sect_choice_dialogue(int sect);
+    static const eng::Json& congphap();
+    /** The first non-empty of the document's shop lists, else SHOP_FALLBACK. */
+    static const eng::Json& shop_items();
+    static const eng::Json& checkin_rewards();
+
+    // ---- [SECTION] realms --------------------------------------------------------------
+    /** Pill ids and names needed to break out of each realm 0..9. */
+    static const std::array<std::string_view, 10> TRIB_PILLS;
+    static const std::array<std::string_view, 10> TRIB_PILL_NAMES;
+    /** Spirit stones by tier 0..9. */
+    static const std::array<long long, 10> TIER_BASE_PRICE;
+    /** Price factors by grade 0..4 and by slot (1.0 for a slot not listed). */
+    static const std::array<double, 5> GRADE_PRICE_MULT;
+    static const std::array<std::pair<std::string_view, double>, 13> SLOT_PRICE_MULT;
+    /** Radiance colours by realm index 0..9. */
+    static const std::array<eng::Color, 10> REALM_RADIANCE_COLORS;
+
+    /** The player's realm line: mortal at 0, ascended from 100, else the server's text or "<realm> tầng <n>". */
+    static std::string realm_text(std::string_view realm, int level);
+    /** The last layer of a realm (9, 19, ..., 99), where the next level needs a breakthrough. */
+    static bool is_realm_cap(int level);
+    static int realm_idx_of_level(int level);
+    static QuilTribulationInfo tribulation_info(int level);
+    static QuilRadiance realm_radiance(int level);
+    static std::string item_name(std::string_view def_id);
+    static int item_tier(const eng::Json& item);
+    static int item_grade(const eng::Json& item);
+    static int tier_of_level(int level);
+    /** The document's equipment record, else an empty one. */
+    static const eng::Json& equipment();
+    /** The document's record for the tier (clamped to 0..9), else a built-in one. */
+    static const eng::Json& tier_def(int tier);
+    static int tier_min_level(int tier);
+    static std::string gear_item_name(int tier, std::string_view slot);
+    /** Spirit stones: base price x grade factor x slot factor, rounded, at least 1. */
+    static long long gear_price(int tier, int grade, std::string_view slot);
+    /** Resource path of the slot's picture for the tier, else its generic one; none when neither exists. */
+    static std::optional<std::string> equip_icon(std::string_view slot, int tier);
+    /** Resource path of the item's picture; none when it has none or its ids are not plain. */
+    static std::optional<std::string> item_icon(const eng::Json& item);
+
+    // ---- [SECTION] enhancement ---------------------------------------------------------
+    /** Success chance in percent by current level +0..+14. */
+    static const std::array<int, 15> ENHANCE_RATES;
+    static constexpr int ENHANCE_MAX = 15;
+    /** Enhancement levels where aura and foot-ring tiers 1..4 begin. */
+    static const std::array<int, 4> FOOT_RING_MILESTONES;
+
+    static int enhance_rate(int e);
+    static int enhance_stone_cost(int tier, int e);
+    static int enhance_rare_cost(int e);
+    static long long enhance_fee(int tier, int e);
+    /** The level below which a failure never drops the item aiming at target. */
+    static int enhance_floor(int target);
+    static QuilCharm charm_for_target(int target);
+    static int enhance_aura_tier(int e);
+    static int enhance_aura_rings(int e);
+    static int enhance_aura_points(int e);
+    static eng::Color enhance_aura_color(int e);
+    static std::string_view enhance_aura_name(int e);
+    /** 0..4 from the worn items (slot -> item record) that reach each milestone, nine at least. */
+    static int foot_ring_set_tier(const eng::Json& equipped);
+    static eng::Color foot_ring_color(int tier);
+    static std::vector<QuilMilestoneLine> linh_van_lines(const eng::Json& item);
+    static QuilSetResonance set_resonance(const eng::Json& equipped);
 };
