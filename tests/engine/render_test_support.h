@@ -7,6 +7,7 @@
 
 #include "engine/platform/window.h"
 #include "engine/render/canvas.h"
+#include "engine/render/font_library.h"
 #include "engine/render/gles3/gl_renderer.h"
 
 namespace render_test {
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         window = eng::Window::create({"render test", 96, 96, eng::WindowVisibility::Hidden});
         ASSERT_TRUE(window);
-        renderer = eng::GlRenderer::create();
+        renderer = eng::GlRenderer::create(fonts);
         ASSERT_TRUE(renderer);
     }
 
@@ -40,6 +41,7 @@ protected:
         return {p[0], p[1], p[2], p[3]};
     }
 
+    eng::FontLibrary fonts;
     std::unique_ptr<eng::Window> window;
     std::unique_ptr<eng::GlRenderer> renderer;
     eng::Image frame;

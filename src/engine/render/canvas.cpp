@@ -148,7 +148,7 @@ void Canvas::rect(Rect2 r, Color color, RectStyle style, float width) {
     quad(corners, none, 0, color);
 }
 
-void Canvas::texture_rect(Texture tex, Rect2 dst, Rect2 src, Color modulate) {
+void Canvas::texture_rect_region(Texture tex, Rect2 dst, Rect2 src, Color modulate) {
     if (!tex.valid() || !finite(dst.x) || !finite(dst.y) || !finite(dst.w) || !finite(dst.h)) return;
     if (!finite(src.x) || !finite(src.y) || !finite(src.w) || !finite(src.h)) return;
     const Vec2 corners[4] = {{dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x + dst.w, dst.y + dst.h},
@@ -159,7 +159,7 @@ void Canvas::texture_rect(Texture tex, Rect2 dst, Rect2 src, Color modulate) {
 }
 
 void Canvas::texture_rect(Texture tex, Rect2 dst, Color modulate) {
-    texture_rect(tex, dst, Rect2({}, tex.size()), modulate);
+    texture_rect_region(tex, dst, Rect2({}, tex.size()), modulate);
 }
 
 void Canvas::text(Font font, Vec2 baseline_left, std::string_view utf8, Color color, float outline_width,

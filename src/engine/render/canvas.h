@@ -47,9 +47,10 @@ public:
     void rect(Rect2 r, Color color, RectStyle style = RectStyle::Filled, float width = 1.0f);
 
     // ---- pictures ----------------------------------------------------------------------
-    /** src in texels (fractional allowed); modulate components above 1 brighten. */
-    void texture_rect(Texture tex, Rect2 dst, Rect2 src, Color modulate = {});
+    /** The whole picture stretched into dst; modulate components above 1 brighten. */
     void texture_rect(Texture tex, Rect2 dst, Color modulate = {});
+    /** The region src (texels, fractional allowed) stretched into dst. */
+    void texture_rect_region(Texture tex, Rect2 dst, Rect2 src, Color modulate = {});
 
     // ---- text: one line, UTF-8, from the baseline-left point ------------------------------
     void text(Font font, Vec2 baseline_left, std::string_view utf8, Color color, float outline_width = 0.0f,

@@ -1,6 +1,7 @@
 #include "engine/render/tessellator.h"
 
 #include "engine/render/canvas.h"
+#include "engine/render/text_painter.h"
 
 namespace eng {
 
@@ -21,8 +22,8 @@ bool finite_transform(const Affine2& m) {
 
 }  // namespace
 
-Tessellator::Tessellator(BatchBuilder& out, uint32_t white_texture, Vec2 white_uv)
-    : _out(out), _white(white_texture), _white_uv(white_uv) {}
+Tessellator::Tessellator(BatchBuilder& out, uint32_t white_texture, Vec2 white_uv, TextPainter* text)
+    : _out(out), _white(white_texture), _white_uv(white_uv), _text(text) {}
 
 void Tessellator::add(const DrawItem& item) {
     if (!item.list || item.list->empty() || !finite_transform(item.transform)) return;
@@ -40,7 +41,9 @@ void Tessellator::add(const DrawItem& item) {
             case DrawOp::Stroke: stroke(c, m, color); break;
             case DrawOp::Disc: disc(c, m, color); break;
             case DrawOp::Fill: fill(c, m, color); break;
-            case DrawOp::Text: break;
+            case DrawOp::Text:
+                if (_text) _text->paint(_out, item, c, m);
+                break;
         }
     }
 }

@@ -10,10 +10,12 @@
 
 namespace eng {
 
+class TextPainter;
+
 class Tessellator {
 public:
-    /** white_texture/white_uv: the texel shapes are drawn with. */
-    Tessellator(BatchBuilder& out, uint32_t white_texture, Vec2 white_uv);
+    /** white_texture/white_uv: the texel shapes are drawn with; without text, text draws nothing. */
+    Tessellator(BatchBuilder& out, uint32_t white_texture, Vec2 white_uv, TextPainter* text);
 
     void add(const DrawItem& item);
 
@@ -25,6 +27,7 @@ private:
     BatchBuilder& _out;
     uint32_t _white;
     Vec2 _white_uv;
+    TextPainter* _text;
     Stroker _stroker;
     const DrawList* _list = nullptr;
     const DrawItem* _item = nullptr;

@@ -90,8 +90,8 @@ void set_blend(BlendMode mode) {
 
 }  // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::create() {
-    std::unique_ptr<GlRenderer> r(new GlRenderer());
+std::unique_ptr<GlRenderer> GlRenderer::create(FontLibrary& fonts) {
+    std::unique_ptr<GlRenderer> r(new GlRenderer(fonts));
     if (!r->init()) return nullptr;
     return r;
 }
@@ -113,9 +113,9 @@ bool GlRenderer::init() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
-    const uint8_t white[4 * 4] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
-    _white = create_texture(2, 2, white, TextureFilter::Linear);
-    return _white != 0;
+    _atlas = std::make_unique<GlyphAtlas>(_fonts, *this);
+    _text = std::make_unique<TextPainter>(_fonts, *_atlas);
+    return _atlas->white_texture() != 0;
 }
 
 GlRenderer::~GlRenderer() {
@@ -174,8 +174,9 @@ void GlRenderer::ensure_target(int w, int h) {
 
 void GlRenderer::build(const std::vector<DrawItem>& items) {
     _batches.reset();
-    Tessellator tess(_batches, _white, {0.5f, 0.5f});
+    Tessellator tess(_batches, _atlas->white_texture(), _atlas->white_uv(), _text.get());
     for (const DrawItem& item : items) tess.add(item);
+    _atlas->flush();
     _stats.vertices = _batches.vertex_count();
     _stats.indices = _batches.index_count();
     _stats.draw_calls = uint32_t(_batches.batches().size());
@@ -193,7 +194,7 @@ void GlRenderer::upload() {
 void GlRenderer::draw_batches(int height) {
     glActiveTexture(GL_TEXTURE0);
     for (const DrawBatch& b : _batches.batches()) {
-        uint32_t tex = b.texture && b.texture <= _textures.size() ? b.texture : _white;
+        uint32_t tex = b.texture && b.texture <= _textures.size() ? b.texture : _atlas->white_texture();
         glBindTexture(GL_TEXTURE_2D, _textures[tex - 1]);
         set_blend(b.blend);
         if (b.clipped) {

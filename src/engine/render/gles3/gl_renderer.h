@@ -8,7 +8,9 @@
 
 #include "engine/render/batch_builder.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/image.h"
+#include "engine/render/text_painter.h"
 #include "engine/render/texture_store.h"
 
 namespace eng {
@@ -21,8 +23,8 @@ struct RenderStats {
 
 class GlRenderer final : public FrameRenderer, public TextureStore {
 public:
-    /** Null (logged) when the shaders do not build. */
-    static std::unique_ptr<GlRenderer> create();
+    /** Null (logged) when the shaders do not build. Text is drawn with fonts. */
+    static std::unique_ptr<GlRenderer> create(FontLibrary& fonts);
     ~GlRenderer() override;
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -35,13 +37,14 @@ public:
     uint32_t create_texture(int w, int h, const uint8_t* rgba, TextureFilter filter) override;
     void update_texture(uint32_t id, int x, int y, int w, int h, const uint8_t* rgba, int stride) override;
 
-    /** Builds the frame's batches without touching GL (what render() does first). */
+    /** Builds the frame's batches and uploads new glyphs: all of render() before drawing. */
     void build(const std::vector<DrawItem>& items);
     const BatchBuilder& batches() const { return _batches; }
     const RenderStats& stats() const { return _stats; }
+    const GlyphAtlas& atlas() const { return *_atlas; }
 
 private:
-    GlRenderer() = default;
+    explicit GlRenderer(FontLibrary& fonts) : _fonts(fonts) {}
     bool init();
     void ensure_target(int w, int h);
     void upload();
@@ -52,7 +55,9 @@ private:
     unsigned _fbo = 0, _color = 0;
     int _width = 0, _height = 0;  /**< offscreen target, pixels */
     std::vector<unsigned> _textures;  /**< GL names by texture id - 1 */
-    uint32_t _white = 0;              /**< texture id of the white texel */
+    FontLibrary& _fonts;
+    std::unique_ptr<GlyphAtlas> _atlas;  /**< made once the GL objects exist */
+    std::unique_ptr<TextPainter> _text;
     BatchBuilder _batches;
     RenderStats _stats;
 };
