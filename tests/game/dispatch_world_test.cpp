@@ -1,6 +1,7 @@
 // Monsters and players in view: lists, hit points, deaths and the corpse's delayed removal.
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene_tree.h"
 #include "support/dispatch_harness.h"
 
 using eng::Json;
@@ -125,6 +126,32 @@ TEST_F(DispatchWorld, RecordedKillAndLootStream) {
     EXPECT_EQ(h.log.last("spawn_number")["text"], "+30 tu vi");
     EXPECT_EQ(h.log.last("spawn_number")["pos"], Json::array({900.0, 642.0}));
     EXPECT_EQ(h.log.last("toast")["text"], "Rơi: Da Sói, wolf_fang, vật phẩm");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DispatchWorldFrames, TheFrameStepRemovesCorpsesOnTheClock) {
+    CallLog log;
+    FakeWorld world{log};
+    RecordingHud hud{log};
+    RecordingPanels panels{log};
+    RecordingNet net{log};
+    RecordingScreens screens{log};
+    FakeDefs defs;
+    ManualClock clock;
+    auto owned = std::make_unique<QuilMain>(QuilMainPorts{&net, &world, &hud, &panels, &screens, &defs, &clock});
+    QuilMain& main = *owned;
+    eng::SceneTree tree(std::move(owned));
+
+    main._on_message(*eng::parse_json(R"({"t":"monster_spawn","monster":{"id":3}})"));
+    main._on_message(*eng::parse_json(R"({"t":"monster_die","id":3})"));
+    tree.step(5.0);  // frame time does not count: the clock has not moved
+    EXPECT_NE(world.monster("3"), nullptr);
+    clock.now += 1400;
+    tree.step(0.016);
+    EXPECT_EQ(world.monster("3"), nullptr);
 }
 
 }  // namespace

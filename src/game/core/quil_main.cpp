@@ -1,10 +1,18 @@
 #include "game/core/quil_main.h"
 
-QuilMain::QuilMain(const QuilMainPorts& ports)
-    : net(ports.net),
-      world(ports.world),
-      hud(ports.hud),
-      panels(ports.panels),
-      _screens(ports.screens),
-      _defs(ports.defs),
-      _clock(ports.clock) {}
+QuilMain::QuilMain(const QuilMainPorts& ports) : eng::Node("main") { _wire(ports); }
+
+void QuilMain::_wire(const QuilMainPorts& ports) {
+    net = ports.net;
+    world = ports.world;
+    hud = ports.hud;
+    panels = ports.panels;
+    _screens = ports.screens;
+    _defs = ports.defs;
+    _clock = ports.clock;
+}
+
+void QuilMain::process(double) {
+    // Corpses go on the monotonic clock, whatever slows the game's own time.
+    _run_due_removals();
+}

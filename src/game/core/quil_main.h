@@ -3,7 +3,7 @@
 // server message and drives the world view, the HUD, the panels and the effects layer.
 //
 // The class is split by concern over several quil_main_*.cpp files:
-//   quil_main.cpp            construction and the shared state
+//   quil_main.cpp            construction and the frame step
 //   quil_main_dispatch.cpp   _on_message and the arms handled inside the dispatcher
 //   quil_main_entry.cpp      sign-in answers, entry, map change
 //   quil_main_self.cpp       own state, facing and nameplate helpers
@@ -17,6 +17,7 @@
 
 #include "engine/core/math.h"
 #include "engine/io/json.h"
+#include "engine/scene/node.h"
 #include "game/core/ports.h"
 
 /** The collaborators the main controller talks to; all must outlive it. */
@@ -30,13 +31,13 @@ struct QuilMainPorts {
     const QuilClockPort* clock = nullptr;
 };
 
-class QuilMain {
+class QuilMain : public eng::Node {
 public:
     using Json = eng::Json;
 
     explicit QuilMain(const QuilMainPorts& ports);
-    QuilMain(const QuilMain&) = delete;
-    QuilMain& operator=(const QuilMain&) = delete;
+    /** Points the controller at its collaborators (start-up does this once it has built them). */
+    void _wire(const QuilMainPorts& ports);
 
     // ---- dispatcher (quil_main_dispatch.cpp) ------------------------------------------------
     /** Applies one server message at once; unknown or missing "t" is ignored. */
@@ -48,10 +49,10 @@ public:
     void _on_monster_die(const Json& msg);
 
     // ---- collaborators ----------------------------------------------------------------------
-    QuilNetPort* net;
-    QuilWorldPort* world;
-    QuilHudPort* hud;
-    QuilPanelsPort* panels;
+    QuilNetPort* net = nullptr;
+    QuilWorldPort* world = nullptr;
+    QuilHudPort* hud = nullptr;
+    QuilPanelsPort* panels = nullptr;
 
     // ---- sign-in ----------------------------------------------------------------------------
     bool _in_game = false;            /**< true from the first entry on, for the whole run */
@@ -139,6 +140,10 @@ public:
     /** Removes the corpses whose 1.4 s are over; called every frame. */
     void _run_due_removals();
 
+protected:
+    /** The frame step (quil_main.cpp). */
+    void process(double dt) override;
+
 private:
     struct PendingRemoval {
         Json id;                      /**< monster id as received */
@@ -146,9 +151,9 @@ private:
         int64_t due_msec;
     };
 
-    QuilScreensPort* _screens;
-    const QuilDefsPort* _defs;
-    const QuilClockPort* _clock;
+    QuilScreensPort* _screens = nullptr;
+    const QuilDefsPort* _defs = nullptr;
+    const QuilClockPort* _clock = nullptr;
     std::vector<PendingRemoval> _removals;
 
     int64_t _now() const { return _clock->now_msec(); }
