@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/app.h"
+#include "engine/platform/input_feed.h"
+#include "engine/scene/scene_tree.h"
+
+using eng::App;
+using eng::Clock;
+using eng::ClockMode;
+using eng::SceneTree;
+
+namespace {
+
+struct FrameLog : eng::Node {
+    std::vector<double> dts;
+    const Clock* clock = nullptr;
+    std::vector<int64_t> msecs;
+    void process(double dt) override {
+        dts.push_back(dt);
+        if (clock) msecs.push_back(clock->msec());
+    }
+};
+
+/** An event feed that closes the window on a given poll. */
+struct ClosingFeed : eng::InputFeed {
+    int polls = 0;
+    int close_on = 3;
+    eng::PollResult poll(eng::InputRouter& input, const eng::Viewport&) override {
+        input.push(eng::InputEvent{eng::TextEvent{"x"}});
+        return ++polls == close_on ? eng::PollResult::Quit : eng::PollResult::Continue;
+    }
+};
+
+}  // namespace
+
+TEST(App, FixedStepAdvancesFrameTimeAndClockTogether) {
+    SceneTree tree;
+    Clock clock(ClockMode::Manual);
+    auto* log = tree.root().make_child<FrameLog>();
+    log->clock = &clock;
+    App app(tree, clock, {}, {.fixed_step = 0.05});
+    tree.set_time_scale(2.0);
+    for (int i = 0; i < 3; ++i) app.step_frame();
+    EXPECT_EQ(log->dts, (std::vector<double>{0.1, 0.1, 0.1})) << "frame time scaled";
+    EXPECT_EQ(log->msecs, (std::vector<int64_t>{50, 100, 150})) << "the clock is real time, unscaled";
+}
+
+TEST(App, RealTimeStepIsClampedAfterAStall) {
+    SceneTree tree;
+    Clock clock(ClockMode::Manual);
+    auto* log = tree.root().make_child<FrameLog>();
+    App app(tree, clock, {}, {.max_step = 0.1});
+    clock.advance_ms(16);
+    app.step_frame();
+    clock.advance_ms(5000);
+    app.step_frame();
+    app.step_frame();
+    ASSERT_EQ(log->dts.size(), 3u);
+    EXPECT_NEAR(log->dts[0], 0.016, 1e-9);
+    EXPECT_DOUBLE_EQ(log->dts[1], 0.1);
+    EXPECT_DOUBLE_EQ(log->dts[2], 0.0);
+}
+
+TEST(App, RunEndsOnWindowCloseOrWithTheTreesExitCode) {
+    {
+        SceneTree tree;
+        Clock clock(ClockMode::Manual);
+        ClosingFeed feed;
+        App app(tree, clock, {.events = &feed}, {.fixed_step = 0.01});
+        EXPECT_EQ(app.run(), 0);
+        EXPECT_EQ(feed.polls, 3);
+        EXPECT_EQ(tree.frame_count(), 3u) << "the closing frame still runs";
+    }
+    {
+        struct Quitter : eng::Node {
+            void process(double) override {
+                if (tree()->frame_count() == 4) tree()->quit(7);
+            }
+        };
+        SceneTree tree;
+        Clock clock(ClockMode::Manual);
+        tree.root().make_child<Quitter>();
+        App app(tree, clock, {}, {.fixed_step = 0.01});
+        EXPECT_EQ(app.run(), 7);
+        EXPECT_EQ(tree.frame_count(), 4u);
+    }
+}
+
+TEST(App, HeadlessFramesStillCountAsDrawnForWaitingTasks) {
+    SceneTree tree;
+    Clock clock(ClockMode::Manual);
+    App app(tree, clock, {}, {.fixed_step = 1.0 / 60});
+    int drawn = 0;
+    auto waiter = [](SceneTree& t, int& n) -> eng::Task {
+        co_await t.frame_drawn();
+        ++n;
+        co_await t.frame_drawn();
+        ++n;
+    };
+    tree.start(waiter(tree, drawn));
+    app.step_frame();
+    app.step_frame();
+    EXPECT_EQ(drawn, 2);
+}
