@@ -1,6 +1,7 @@
 #include "engine/scene/draw_pass.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/canvas.h"
 #include "engine/scene/node.h"
@@ -24,19 +25,24 @@ Rect2 bounds_of(const Rect2& r, const Affine2& m) {
 
 const std::vector<DrawItem>& DrawPass::run(Node& root, const Viewport& pixels) {
     _found.clear();
-    _keys.clear();
+    _z.clear();
     _sorted.clear();
+    _z_lo = Node::Z_MAX;
+    _z_hi = Node::Z_MIN;
     Context top{pixels.canvas_to_window(), Color(), 0, pixels.window_rect()};
     visit(root, top);
-    _order.resize(_found.size());
-    for (uint32_t i = 0; i < _order.size(); ++i) _order[i] = i;
-    std::sort(_order.begin(), _order.end(), [this](uint32_t a, uint32_t b) {
-        const Key &ka = _keys[a], &kb = _keys[b];
-        return ka.z != kb.z ? ka.z < kb.z : ka.seq < kb.seq;
-    });
-    _items.clear();
-    for (uint32_t i : _order) _items.push_back(_found[i]);
+    order_by_z();
     return _items;
+}
+
+void DrawPass::order_by_z() {
+    _items.resize(_found.size());
+    if (_found.empty()) return;
+    size_t range = size_t(_z_hi - _z_lo) + 1;
+    _slots.assign(range + 1, 0);
+    for (int z : _z) ++_slots[size_t(z - _z_lo) + 1];
+    for (size_t i = 1; i <= range; ++i) _slots[i] += _slots[i - 1];
+    for (size_t i = 0; i < _found.size(); ++i) _items[_slots[size_t(_z[i] - _z_lo)]++] = _found[i];
 }
 
 void DrawPass::record(Node& node) {
@@ -58,7 +64,9 @@ void DrawPass::visit(Node& node, const Context& parent) {
     record(node);
     if (!node._draw_list.empty()) {
         _found.push_back(DrawItem{&node._draw_list, ctx.transform, ctx.modulate, node._blend, ctx.clip});
-        _keys.push_back(Key{ctx.z, uint32_t(_keys.size())});
+        _z.push_back(ctx.z);
+        _z_lo = std::min(_z_lo, ctx.z);
+        _z_hi = std::max(_z_hi, ctx.z);
     }
     visit_children(node, ctx);
 }
@@ -68,21 +76,18 @@ void DrawPass::visit_children(Node& node, const Context& ctx) {
         for (size_t i = 0; i < node._children.size(); ++i) visit(*node._children[i], ctx);
         return;
     }
-    // Stable insertion sort by y on a shared stack: no allocation, and lists that were already
-    // sorted last frame cost one pass.
+    // The children's lists share one stack, so nested y-sorting nodes allocate nothing.
     size_t base = _sorted.size();
-    for (auto& c : node._children) {
-        Node* n = c.get();
-        size_t j = _sorted.size();
-        _sorted.push_back(n);
-        while (j > base && _sorted[j - 1]->_position.y > n->_position.y) {
-            _sorted[j] = _sorted[j - 1];
-            --j;
-        }
-        _sorted[j] = n;
+    for (size_t i = 0; i < node._children.size(); ++i) {
+        Node* n = node._children[i].get();
+        float y = std::isnan(n->_position.y) ? 0.0f : n->_position.y;  // NaN would break the order
+        _sorted.push_back(YEntry{y, uint32_t(i), n});
     }
+    std::sort(_sorted.begin() + std::ptrdiff_t(base), _sorted.end(), [](const YEntry& a, const YEntry& b) {
+        return a.y != b.y ? a.y < b.y : a.order < b.order;
+    });
     size_t end = _sorted.size();
-    for (size_t i = base; i < end; ++i) visit(*_sorted[i], ctx);
+    for (size_t i = base; i < end; ++i) visit(*_sorted[i].node, ctx);
     _sorted.resize(base);
 }
 

@@ -2,7 +2,8 @@
 // Walks the visible tree, re-records the nodes that asked for a redraw, and lists every node that
 // has commands as a DrawItem, ordered by resolved z, then tree order (y-sorted where asked).
 // Every item is clipped to the canvas's area so that the spare band stays empty.
-// Per frame it allocates nothing once its buffers have grown to the tree's size.
+// Per frame it allocates nothing once its buffers have grown to the tree's size; the z order is a
+// stable counting sort over the frame's z range.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -21,9 +22,11 @@ public:
     const std::vector<DrawItem>& items() const { return _items; }
 
 private:
-    struct Key {
-        int z;
-        uint32_t seq;  /**< tree order */
+    /** A child of a y-sorting node, waiting to be visited in order of y. */
+    struct YEntry {
+        float y;
+        uint32_t order;  /**< index among the siblings: ties keep it */
+        Node* node;
     };
     struct Context {
         Affine2 transform;  /**< local -> window pixels */
@@ -35,10 +38,13 @@ private:
     void visit_children(Node& node, const Context& ctx);
     static void record(Node& node);
 
+    void order_by_z();
+
     std::vector<DrawItem> _found;   /**< in tree order */
-    std::vector<Key> _keys;         /**< one per found item */
-    std::vector<uint32_t> _order;   /**< sorted indices into _found */
-    std::vector<Node*> _sorted;     /**< stack of y-sorted child lists */
+    std::vector<int> _z;            /**< resolved z of each found item */
+    int _z_lo = 0, _z_hi = 0;       /**< range of _z this frame */
+    std::vector<uint32_t> _slots;   /**< counting sort: first output slot per z */
+    std::vector<YEntry> _sorted;    /**< stack of y-sorted child lists */
     std::vector<DrawItem> _items;
 };
 

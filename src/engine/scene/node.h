@@ -89,7 +89,10 @@ public:
     void set_rotation(float radians) { _rotation = radians; }
     Vec2 scale() const { return _scale; }
     void set_scale(Vec2 s) { _scale = s; }
-    Affine2 transform() const { return Affine2::make(_position, _rotation, _scale); }
+    Affine2 transform() const {
+        if (_rotation == 0.0f) return {_scale.x, 0, 0, _scale.y, _position.x, _position.y};  // skips the trig
+        return Affine2::make(_position, _rotation, _scale);
+    }
     /** Local -> canvas (1280x720 base canvas units). */
     Affine2 global_transform() const;
     Vec2 global_position() const { return global_transform().apply({0, 0}); }
