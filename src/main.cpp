@@ -3,13 +3,15 @@
 #include "engine/core/clock.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/window.h"
+#include "engine/render/font_library.h"
 #include "engine/render/gles3/gl_renderer.h"
 #include "engine/scene/scene_tree.h"
 
 int main(int, char**) {
     auto window = eng::Window::create({});
     if (!window) return 1;
-    auto renderer = eng::GlRenderer::create();
+    eng::FontLibrary fonts;
+    auto renderer = eng::GlRenderer::create(fonts);
     if (!renderer) return 1;
     eng::EventPump events;
     eng::Clock clock;
