@@ -125,7 +125,7 @@ void QuilMain::_on_respawned(const Json& msg) {
     _just_respawned = true;
     _hurt_flash = 0.0;
     hud->hide_dead();
-    if (r.map && *r.map != world->map_id()) {
+    if (r.map && !r.map->empty() && *r.map != world->map_id()) {
         _set_map(Json{{"id", *r.map}}, true);
         hud->set_map_name(world->map_name());
     }
