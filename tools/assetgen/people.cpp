@@ -1,0 +1,162 @@
+// Player bodies (plain, VIP and sect outfits), villagers, dialogue portraits and the
+// character-sheet figures.
+#include <string>
+#include <vector>
+
+#include "families.h"
+#include "figure.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr int IDLE_FRAMES = 4, WALK_FRAMES = 6;
+constexpr double IDLE_FPS = 6, WALK_FPS = 10;
+const char* const FACING_NAMES[] = {"down", "right", "up", "left"};
+constexpr Facing FACINGS[] = {Facing::Down, Facing::Right, Facing::Up, Facing::Left};
+
+Rgba rgb(float r, float g, float b) { return {r, g, b, 1}; }
+
+Look outfit(Rgba robe, Rgba trim, Extra extra, Rgba accent, bool female) {
+    Look l;
+    l.robe = robe;
+    l.trim = trim;
+    l.extra = extra;
+    l.accent = accent;
+    l.female = female;
+    if (female) l.hair = rgb(0.1f, 0.07f, 0.08f);
+    return l;
+}
+
+/** Idle and walk strips of one outfit for the four facings: "<prefix>_<facing>_<anim>.png". */
+void body_strips(AssetSink& sink, const std::string& prefix, const Look& look) {
+    const Figure fig(look);
+    for (int f = 0; f < 4; ++f) {
+        std::vector<Image> idle, walk;
+        for (int i = 0; i < IDLE_FRAMES; ++i) idle.push_back(fig.frame(FACINGS[f], false, float(i) / IDLE_FRAMES));
+        for (int i = 0; i < WALK_FRAMES; ++i) walk.push_back(fig.frame(FACINGS[f], true, float(i) / WALK_FRAMES));
+        const std::string base = prefix + "_" + FACING_NAMES[f];
+        sink.strip(base + "_idle.png", idle, IDLE_FPS);
+        sink.strip(base + "_walk.png", walk, WALK_FPS);
+    }
+}
+
+struct Outfit { const char* id; Rgba robe, trim, accent; Extra extra; };
+const Outfit VIP[] = {
+    {"vip_kim_o", rgb(0.98f, 0.95f, 0.86f), rgb(0.95f, 0.7f, 0.16f), rgb(1.0f, 0.72f, 0.16f), Extra::Crown},
+    {"vip_huyen_bang", rgb(0.9f, 0.97f, 1.0f), rgb(0.42f, 0.78f, 0.95f), rgb(0.6f, 0.92f, 1.0f), Extra::FrostShoulders},
+    {"vip_tu_dien", rgb(0.16f, 0.12f, 0.24f), rgb(0.55f, 0.3f, 0.9f), rgb(0.78f, 0.5f, 1.0f), Extra::StormRunes},
+    {"vip_dao_hoa", rgb(1.0f, 0.72f, 0.82f), rgb(0.9f, 0.4f, 0.6f), rgb(1.0f, 0.86f, 0.92f), Extra::PeachPins},
+};
+const Outfit SECT[] = {
+    {"1", rgb(0.9f, 0.55f, 0.25f), rgb(0.45f, 0.25f, 0.12f), rgb(0.7f, 0.7f, 0.72f), Extra::Armour},
+    {"2", rgb(0.5f, 0.78f, 0.98f), rgb(0.2f, 0.4f, 0.65f), rgb(0.95f, 0.97f, 1.0f), Extra::Feathers},
+    {"3", rgb(0.55f, 0.88f, 0.7f), rgb(0.2f, 0.5f, 0.36f), rgb(1.0f, 0.75f, 0.85f), Extra::Lotus},
+};
+const Look PLAIN_MALE = outfit(rgb(0.7f, 0.6f, 0.44f), rgb(0.4f, 0.3f, 0.2f), Extra::None, {}, false);
+const Look PLAIN_FEMALE = outfit(rgb(0.74f, 0.64f, 0.5f), rgb(0.5f, 0.32f, 0.24f), Extra::None, {}, true);
+
+void player_bodies(AssetSink& sink) {
+    for (bool female : {false, true}) {
+        const std::string g = female ? "female" : "male";
+        body_strips(sink, "chars/" + g, female ? PLAIN_FEMALE : PLAIN_MALE);
+        for (const auto& o : VIP) body_strips(sink, "chars/" + g + o.id, outfit(o.robe, o.trim, o.extra, o.accent, female));
+        for (const auto& o : SECT)
+            body_strips(sink, "chars/" + g + "sect" + o.id, outfit(o.robe, o.trim, o.extra, o.accent, female));
+    }
+}
+
+struct Villager { const char* art; Look look; };
+
+std::vector<Villager> villagers() {
+    auto v = [](const char* art, Rgba robe, Rgba trim, bool female, Extra extra = Extra::None,
+                Rgba hair = rgb(0.14f, 0.1f, 0.08f)) {
+        Look l = outfit(robe, trim, extra, rgb(0.95f, 0.8f, 0.35f), female);
+        l.hair = hair;
+        return Villager{art, l};
+    };
+    const Rgba grey = rgb(0.82f, 0.82f, 0.8f);
+    return {
+        v("hualao", rgb(0.55f, 0.42f, 0.3f), rgb(0.3f, 0.22f, 0.15f), false, Extra::Beard, grey),
+        v("chuybac", rgb(0.4f, 0.36f, 0.34f), rgb(0.6f, 0.3f, 0.15f), false),
+        v("batuthao", rgb(0.5f, 0.7f, 0.45f), rgb(0.3f, 0.45f, 0.25f), true),
+        v("ongngam", rgb(0.45f, 0.55f, 0.65f), rgb(0.3f, 0.35f, 0.4f), false, Extra::Beard, grey),
+        v("tieunghe", rgb(0.8f, 0.6f, 0.3f), rgb(0.5f, 0.35f, 0.2f), false),
+        v("coluu", rgb(0.85f, 0.5f, 0.45f), rgb(0.55f, 0.3f, 0.25f), true),
+        v("baccay", rgb(0.6f, 0.55f, 0.35f), rgb(0.35f, 0.3f, 0.2f), false),
+        v("contrannhac", rgb(0.7f, 0.38f, 0.2f), rgb(0.35f, 0.2f, 0.1f), false, Extra::Armour),
+        v("vantuoc", rgb(0.45f, 0.75f, 0.95f), rgb(0.2f, 0.4f, 0.6f), true, Extra::Feathers),
+        v("lieumacha", rgb(0.55f, 0.85f, 0.7f), rgb(0.2f, 0.45f, 0.35f), true, Extra::Lotus),
+        v("shopkeeper", rgb(0.75f, 0.6f, 0.2f), rgb(0.45f, 0.3f, 0.1f), false),
+        v("innkeeper", rgb(0.6f, 0.3f, 0.25f), rgb(0.3f, 0.15f, 0.12f), false),
+        v("child_f", rgb(0.95f, 0.65f, 0.7f), rgb(0.6f, 0.35f, 0.4f), true),
+        v("old_woman", rgb(0.5f, 0.45f, 0.55f), rgb(0.3f, 0.28f, 0.35f), true, Extra::None, grey),
+        v("woodcutter", rgb(0.45f, 0.5f, 0.3f), rgb(0.35f, 0.25f, 0.15f), false),
+        v("elder", rgb(0.92f, 0.92f, 0.88f), rgb(0.3f, 0.6f, 0.5f), false, Extra::Beard, grey),
+        v("skeleton", rgb(0.45f, 0.42f, 0.4f), rgb(0.3f, 0.28f, 0.26f), false, Extra::Bones, rgb(0.85f, 0.83f, 0.76f)),
+        v("luc_dang", rgb(0.4f, 0.6f, 0.45f), rgb(0.2f, 0.35f, 0.25f), false),
+        v("lao_uc", rgb(0.35f, 0.4f, 0.55f), rgb(0.2f, 0.22f, 0.3f), false, Extra::Beard, grey),
+        v("to_hoang", rgb(0.65f, 0.35f, 0.5f), rgb(0.4f, 0.2f, 0.3f), true),
+        v("thach_cam", rgb(0.8f, 0.45f, 0.3f), rgb(0.4f, 0.22f, 0.15f), false, Extra::Armour),
+        v("yen_tieu", rgb(0.55f, 0.8f, 0.98f), rgb(0.25f, 0.45f, 0.65f), true, Extra::Feathers),
+        v("bach_chi", rgb(0.9f, 0.97f, 0.92f), rgb(0.4f, 0.7f, 0.5f), true, Extra::Lotus),
+    };
+}
+
+void villager_strips(AssetSink& sink, const std::vector<Villager>& all) {
+    for (const auto& v : all) {
+        const Figure fig(v.look);
+        std::vector<Image> idle;
+        for (int i = 0; i < IDLE_FRAMES; ++i) idle.push_back(fig.frame(Facing::Down, false, float(i) / IDLE_FRAMES));
+        sink.strip(std::string("npc/") + v.art + "_down_idle.png", idle, IDLE_FPS);
+    }
+}
+
+/** Head and shoulders on a soft disc of the aura colour. */
+Image bust(const Look& look, Rgba aura) {
+    Image img(256, 256);
+    img.circle({128, 118}, 112, {aura.with_alpha(0.35f), {}, 0});
+    Figure(look).draw(img, Facing::Down, false, 0, 128 - 48 * 3.2f, 112 - 36 * 3.2f, 3.2f);
+    return img;
+}
+
+void portraits(AssetSink& sink, const std::vector<Villager>& all) {
+    struct Row { const char* name; const char* villager; Rgba aura; };
+    const Row rows[] = {
+        {"hua_lao", "hualao", rgb(0.95f, 0.78f, 0.42f)},       {"elder", "elder", rgb(0.45f, 0.95f, 0.78f)},
+        {"yen_tieu", "yen_tieu", rgb(0.55f, 0.85f, 1.0f)},     {"bach_chi", "bach_chi", rgb(0.75f, 1.0f, 0.82f)},
+        {"thach_cam", "thach_cam", rgb(1.0f, 0.55f, 0.38f)},   {"luc_dang", "luc_dang", rgb(0.55f, 1.0f, 0.62f)},
+        {"lieu_mac_ha", "lieumacha", rgb(0.65f, 1.0f, 0.85f)}, {"co_tran_nhac", "contrannhac", rgb(1.0f, 0.62f, 0.3f)},
+        {"van_tuoc", "vantuoc", rgb(0.45f, 0.9f, 1.0f)},
+    };
+    for (const auto& r : rows)
+        for (const auto& v : all)
+            if (std::string(v.art) == r.villager) sink.picture(std::string("td/portraits/") + r.name + ".png", bust(v.look, r.aura));
+}
+
+/** Full standing figures of the character sheet: "chars/<base>_<m|f>.png". */
+void sheet_figures(AssetSink& sink) {
+    auto figure = [](const Look& look) {
+        Image img(192, 256);
+        Figure(look).draw(img, Facing::Down, false, 0, 96 - 48 * 1.9f, 250 - 124 * 1.9f, 1.9f);
+        return img;
+    };
+    sink.picture("chars/mortal_m.png", figure(PLAIN_MALE));
+    sink.picture("chars/mortal_f.png", figure(PLAIN_FEMALE));
+    for (const auto& o : SECT)
+        for (bool female : {false, true})
+            sink.picture(std::string("chars/sect") + o.id + (female ? "_f.png" : "_m.png"),
+                         figure(outfit(o.robe, o.trim, o.extra, o.accent, female)));
+}
+
+}  // namespace
+
+void write_people(AssetSink& sink) {
+    player_bodies(sink);
+    const auto all = villagers();
+    villager_strips(sink, all);
+    portraits(sink, all);
+    sheet_figures(sink);
+}
+
+}  // namespace assetgen

@@ -1,0 +1,204 @@
+// Ground tiles (every corner pattern of every terrain set), weapon pictures, flying swords
+// and the critters of the villages.
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "families.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr int TILE = 64;
+
+Rgba rgb(float r, float g, float b) { return {r, g, b, 1}; }
+
+/** Repeatable noise in 0..1 on a 64 px period, so neighbouring tiles meet without seams. */
+float noise(int x, int y, uint32_t seed) {
+    uint32_t h = uint32_t((x & 63) * 374761393 + (y & 63) * 668265263) ^ seed;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return float((h ^ (h >> 16)) & 1023) / 1023.0f;
+}
+
+float smooth_noise(float x, float y, uint32_t seed) {
+    const int ix = int(std::floor(x / 8)), iy = int(std::floor(y / 8));
+    const float fx = x / 8 - ix, fy = y / 8 - iy;
+    auto n = [&](int a, int b) { return noise((a & 7) * 8, (b & 7) * 8, seed); };
+    const float top = n(ix, iy) * (1 - fx) + n(ix + 1, iy) * fx;
+    const float bot = n(ix, iy + 1) * (1 - fx) + n(ix + 1, iy + 1) * fx;
+    return top * (1 - fy) + bot * fy;
+}
+
+enum class Surface { Grass, DarkGrass, Dirt, Stone, CaveFloor, CaveSlab, Swamp, Mud, Sand, Snow, Lava, Rock, Water };
+
+Rgba speckled(Rgba base, int x, int y, uint32_t seed, float amount) {
+    const float n = noise(x, y, seed) - 0.5f;
+    const float m = smooth_noise(float(x), float(y), seed + 7) - 0.5f;
+    return base.shade(-(n * amount + m * amount * 1.5f));
+}
+
+/** Rounded paving stones on a 16 px grid with dark joints. */
+Rgba paving(Rgba base, int x, int y, uint32_t seed) {
+    const int row = (y & 63) / 16;
+    const int sx = (x + (row % 2) * 8) & 63;
+    const float dx = float(sx % 16) - 7.5f, dy = float((y & 63) % 16) - 7.5f;
+    if (std::max(std::fabs(dx), std::fabs(dy)) > 6.6f) return base.shade(0.35f);
+    const float tone = noise((sx / 16) * 16, row * 16, seed) * 0.16f - 0.08f;
+    return speckled(base.shade(tone), x, y, seed, 0.06f);
+}
+
+Rgba surface(Surface s, int x, int y) {
+    switch (s) {
+    case Surface::Grass: return speckled(rgb(0.36f, 0.56f, 0.28f), x, y, 11, 0.12f);
+    case Surface::DarkGrass: return speckled(rgb(0.25f, 0.45f, 0.22f), x, y, 12, 0.12f);
+    case Surface::Dirt: return speckled(rgb(0.6f, 0.47f, 0.32f), x, y, 13, 0.1f);
+    case Surface::Stone: return paving(rgb(0.64f, 0.62f, 0.58f), x, y, 14);
+    case Surface::CaveFloor: return speckled(rgb(0.24f, 0.22f, 0.26f), x, y, 15, 0.14f);
+    case Surface::CaveSlab: return paving(rgb(0.4f, 0.38f, 0.44f), x, y, 16);
+    case Surface::Swamp: return speckled(rgb(0.28f, 0.38f, 0.26f), x, y, 17, 0.14f);
+    case Surface::Mud: return speckled(rgb(0.38f, 0.32f, 0.24f), x, y, 18, 0.1f);
+    case Surface::Sand: return speckled(rgb(0.84f, 0.74f, 0.52f), x, y, 19, 0.08f);
+    case Surface::Snow: return speckled(rgb(0.9f, 0.93f, 0.96f), x, y, 20, 0.05f);
+    case Surface::Lava: return speckled(rgb(0.85f, 0.32f, 0.1f), x, y, 21, 0.25f);
+    case Surface::Rock: return speckled(rgb(0.3f, 0.24f, 0.22f), x, y, 22, 0.12f);
+    case Surface::Water: {
+        const float wave = std::sin((x + y * 0.5f) * 0.19634954f) * 0.04f;  // 2π / 32
+        return speckled(rgb(0.24f, 0.48f, 0.66f), x, y, 23, 0.04f).shade(wave);
+    }
+    }
+    return {};
+}
+
+struct TileSet { const char* name; Surface side0, side1; };
+const TileSet SETS[] = {
+    {"grass_dirt", Surface::Grass, Surface::Dirt},         {"darkgrass_dirt", Surface::DarkGrass, Surface::Dirt},
+    {"grass_stone", Surface::Grass, Surface::Stone},       {"cave_stone", Surface::CaveFloor, Surface::CaveSlab},
+    {"swamp_mud", Surface::Swamp, Surface::Mud},           {"sand_dirt", Surface::Sand, Surface::Dirt},
+    {"snow_stone", Surface::Snow, Surface::Stone},         {"lava_rock", Surface::Lava, Surface::Rock},
+    {"water_grass", Surface::Water, Surface::Grass},
+};
+
+/** Corner bits in the order top-left, top-right, bottom-left, bottom-right. */
+Image tile(const TileSet& set, int bits) {
+    const float tl = (bits >> 3) & 1, tr = (bits >> 2) & 1, bl = (bits >> 1) & 1, br = bits & 1;
+    Image img(TILE, TILE);
+    img.fill_with([&](float fx, float fy) {
+        const float u = fx / TILE, v = fy / TILE;
+        const float w = (tl * (1 - u) + tr * u) * (1 - v) + (bl * (1 - u) + br * u) * v;
+        const float edge = w + (smooth_noise(fx, fy, 99) - 0.5f) * 0.3f - 0.5f;
+        const int x = int(fx), y = int(fy);
+        const Rgba c = surface(edge > 0 ? set.side1 : set.side0, x, y);
+        return std::fabs(edge) < 0.035f ? c.shade(0.22f) : c;
+    });
+    return img;
+}
+
+void tiles(AssetSink& sink) {
+    for (const auto& set : SETS)
+        for (int bits = 0; bits < 16; ++bits) {
+            std::string key;
+            for (int i = 3; i >= 0; --i) key += char('0' + ((bits >> i) & 1));
+            sink.picture(std::string("td/tiles/wang/") + set.name + "_" + key + ".png", tile(set, bits));
+        }
+}
+
+Ink ink(Rgba c, float w = 2) { return {c, {0.08f, 0.06f, 0.05f, 1}, w}; }
+const Rgba STEEL = rgb(0.86f, 0.89f, 0.93f), WOOD = rgb(0.45f, 0.28f, 0.14f), GOLD = rgb(0.95f, 0.76f, 0.3f);
+
+/** Points along the 45° line from a grip toward the upper right. */
+P2 along(P2 grip, float d) { return {grip.x + d * 0.7071f, grip.y - d * 0.7071f}; }
+P2 across(P2 p, float d) { return {p.x + d * 0.7071f, p.y + d * 0.7071f}; }
+
+Image straight_blade(P2 grip, float handle, float blade, float width, bool curved) {
+    Image img(128, 128);
+    const P2 guard = along(grip, handle), tip = along(grip, handle + blade);
+    img.capsule(along(grip, -4), guard, 4, ink(WOOD));
+    std::vector<P2> edge{across(guard, -width), across(along(guard, blade * 0.8f), curved ? -width * 1.6f : -width),
+                         tip, across(along(guard, blade * 0.7f), width * 0.6f), across(guard, width)};
+    img.polygon(edge, ink(STEEL));
+    img.capsule(across(guard, -width - 5), across(guard, width + 5), 3, ink(GOLD));
+    return img;
+}
+
+void weapons(AssetSink& sink) {
+    sink.picture("td/weapons/dao.png", straight_blade({20, 108}, 18, 98, 7, true));
+    sink.picture("td/weapons/kiem.png", straight_blade({18, 110}, 18, 108, 4, false));
+    sink.picture("td/weapons/phidao.png", straight_blade({44, 84}, 14, 44, 5, false));
+    Image spear(128, 128);
+    spear.capsule(along({46, 82}, -50), along({46, 82}, 86), 3, ink(WOOD));
+    const P2 head = along({46, 82}, 86);
+    spear.polygon({across(head, -7), along({46, 82}, 112), across(head, 7)}, ink(STEEL));
+    spear.circle(head, 4, ink(rgb(0.85f, 0.2f, 0.2f)));
+    sink.picture("td/weapons/thuong.png", spear);
+    Image bow(128, 128);
+    bow.arc({40, 64}, 52, 3.5f, -1.05f, 1.05f, ink(WOOD));
+    bow.capsule({66, 19}, {66, 109}, 0.8f, {rgb(0.95f, 0.93f, 0.85f), {}, 0});
+    bow.rect(86, 56, 10, 16, 3, ink(rgb(0.3f, 0.18f, 0.1f)));
+    sink.picture("td/weapons/cung.png", bow);
+    Image fan(128, 128);
+    for (int i = 0; i <= 6; ++i) {
+        const float a = -1.45f + i * 0.22f;
+        fan.capsule({20, 108}, {20 + std::cos(a) * 92, 108 + std::sin(a) * 92}, 1.5f, ink(WOOD, 1));
+    }
+    std::vector<P2> leaf{{20, 108}};
+    for (int i = 0; i <= 12; ++i) {
+        const float a = -1.45f + i * 0.11f;
+        leaf.push_back({20 + std::cos(a) * 94, 108 + std::sin(a) * 94});
+    }
+    fan.polygon(leaf, ink(rgb(0.96f, 0.9f, 0.76f).with_alpha(0.95f)));
+    fan.arc({20, 108}, 70, 2, -1.45f, -0.13f, {rgb(0.8f, 0.3f, 0.3f), {}, 0});
+    sink.picture("td/weapons/quat.png", fan);
+}
+
+void flying_swords(AssetSink& sink) {
+    struct Sword { const char* id; Rgba glow; };
+    const Sword swords[] = {
+        {"tanquang", rgb(0.62f, 0.92f, 1.0f)}, {"thanhphong", rgb(0.45f, 0.95f, 0.65f)},
+        {"bichthuy", rgb(0.25f, 0.7f, 1.0f)},  {"tuha", rgb(0.82f, 0.45f, 1.0f)},
+        {"kimlien", rgb(1.0f, 0.8f, 0.3f)},    {"huyetdiem", rgb(1.0f, 0.38f, 0.18f)},
+        {"huyenbang", rgb(0.55f, 0.88f, 1.0f)}, {"tudien", rgb(0.68f, 0.38f, 1.0f)},
+        {"kim_o", rgb(1.0f, 0.72f, 0.18f)},    {"thienmenh", rgb(1.0f, 0.9f, 0.6f)},
+    };
+    for (const auto& s : swords) {
+        Image img(192, 64);  // blade pointing right
+        img.ellipse({100, 32}, 90, 14, {s.glow.with_alpha(0.3f), {}, 0});
+        img.polygon({{40, 26}, {160, 27}, {188, 32}, {160, 37}, {40, 38}}, ink(STEEL));
+        img.capsule({44, 32}, {182, 32}, 1.2f, {s.glow, {}, 0});
+        img.capsule({38, 14}, {38, 50}, 4, ink(GOLD));
+        img.capsule({6, 32}, {34, 32}, 5, ink(s.glow.shade(0.45f)));
+        const std::string base = std::string("td/mounts/pk_") + s.id + "_";
+        for (const char* f : {"right", "down", "up"}) sink.picture(base + f + ".png", img);
+        sink.picture(base + "left.png", img.mirrored());
+    }
+}
+
+Image bird(Rgba body, bool duck) {
+    Image img(48, 40);  // facing right
+    img.capsule({20, 30}, {18, 38}, 1.5f, {rgb(0.9f, 0.6f, 0.2f), {}, 0});
+    img.capsule({26, 30}, {28, 38}, 1.5f, {rgb(0.9f, 0.6f, 0.2f), {}, 0});
+    img.ellipse({22, 24}, 15, 10, ink(body, 1.5f));
+    img.circle({35, 13}, 7, ink(body, 1.5f));
+    img.polygon({{41, 11}, {47, 14}, {41, 16}}, ink(rgb(0.95f, 0.65f, 0.15f), 1));
+    img.circle({37, 11}, 1.4f, {rgb(0.05f, 0.05f, 0.05f), {}, 0});
+    if (duck) img.ellipse({35, 12}, 7, 4, {rgb(0.2f, 0.5f, 0.3f), {}, 0});
+    else img.polygon({{32, 6}, {35, 1}, {38, 6}}, ink(rgb(0.85f, 0.15f, 0.15f), 1));
+    return img;
+}
+
+void critters(AssetSink& sink) {
+    sink.picture("td/critters/duck.png", bird(rgb(0.95f, 0.92f, 0.82f), true));
+    sink.picture("td/critters/chicken_white.png", bird(rgb(0.97f, 0.96f, 0.93f), false));
+    sink.picture("td/critters/chicken_brown.png", bird(rgb(0.62f, 0.4f, 0.22f), false));
+}
+
+}  // namespace
+
+void write_world(AssetSink& sink) {
+    tiles(sink);
+    weapons(sink);
+    flying_swords(sink);
+    critters(sink);
+}
+
+}  // namespace assetgen
