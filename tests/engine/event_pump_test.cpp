@@ -108,3 +108,10 @@ TEST_F(EventPumpTest, WindowCloseEndsTheLoop) {
     push_sdl(q);
     EXPECT_EQ(pump_wide(), eng::PollResult::Quit);
 }
+
+TEST_F(EventPumpTest, WindowTakesASizeInPixels) {
+    window->set_pixel_size(1560, 720);
+    EXPECT_EQ(window->pixel_size(), eng::Vec2(1560, 720));
+    eng::Viewport v = eng::Viewport::fit(window->pixel_size());
+    EXPECT_EQ(v.window_rect(), eng::Rect2(140, 0, 1280, 720));
+}

@@ -84,9 +84,7 @@ public:
     }
 };
 
-InputEvent touch(int index, bool pressed, eng::Vec2 at = {100, 100}) {
-    return InputEvent{TouchEvent{index, pressed, at}, eng::EventSource::Synthetic};
-}
+InputEvent touch(int index, bool pressed) { return eng::synthetic_touch(index, pressed, {100, 100}); }
 
 }  // namespace
 
@@ -153,11 +151,11 @@ TEST(InputRouting, UntakenTouchArrivesAsOneEmulatedMouseSequence) {
     MouseList list;
     tree.input().add_stage(&list, 0);
     tree.input().push(touch(0, true));
-    tree.input().push(InputEvent{eng::TouchDragEvent{0, {120, 90}, {20, -10}}, eng::EventSource::Synthetic});
+    tree.input().push(eng::synthetic_drag(0, {120, 90}, {20, -10}));
     tree.input().push(touch(1, true));   // a second finger never emulates the mouse
     tree.input().push(touch(1, false));
     tree.input().push(touch(0, false));
-    tree.input().push(InputEvent{MouseButtonEvent{eng::MouseButton::Left, true, {5, 5}, 1, PointerOrigin::Mouse}});
+    tree.input().push(eng::synthetic_mouse_button(eng::MouseButton::Left, true, {5, 5}));
     tree.step(0.016);
     EXPECT_EQ(list.log, "down(touch) up(touch) down(mouse) ");
     EXPECT_EQ(tree.input().mouse_position(), eng::Vec2(5, 5));

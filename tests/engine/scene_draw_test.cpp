@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/canvas.h"
+#include "engine/scene/overlay_layer.h"
 #include "engine/scene/scene_tree.h"
 #include "render_test_support.h"
 
@@ -195,4 +196,15 @@ TEST(SceneDraw, NodeTransformIsOffsetScaleRotationWithOrWithoutRotation) {
     c->set_position({5, 5});
     EXPECT_EQ(c->global_position(), eng::Vec2(110, 10));
     EXPECT_EQ(c->to_local({110, 10}), eng::Vec2(0, 0));
+}
+
+TEST(SceneDraw, LaterOverlayLayerDrawsOverAnyZOfAnEarlierOne) {
+    SceneTree tree;
+    auto* ui = tree.root().make_child<eng::OverlayLayer>(eng::Layer::Interface, "ui");
+    auto* keyboard = tree.root().make_child<eng::OverlayLayer>(eng::Layer::Keyboard, "kb");
+    keyboard->make_child<Dot>("key")->set_z_index(-50);
+    ui->make_child<Dot>("button")->set_z_index(900);
+    auto* world = tree.root().make_child<Dot>("world");
+    world->set_z_index(999);
+    EXPECT_EQ(order_of(tree, tree.draw(Viewport{})), "world button key ");
 }

@@ -83,3 +83,37 @@ TEST(Signal, ScopedConnectionAndReleaseLifetimes) {
     sig.emit();
     EXPECT_EQ(calls, 2);
 }
+
+TEST(Signal, NestedEmissionKeepsTheOuterPassIntact) {
+    Signal<int> sig;
+    std::string log;
+    Connection c1, c2;
+    Connection c0 = sig.connect([&](int depth) {
+        log += "a" + std::to_string(depth);
+        if (depth == 0) sig.emit(1);
+    });
+    c1 = sig.connect([&](int depth) {
+        log += "b" + std::to_string(depth);
+        if (depth == 1) c1.disconnect();  // gone before the outer pass reaches it
+    });
+    c2 = sig.connect([&](int depth) { log += "c" + std::to_string(depth); });
+    sig.emit(0);
+    EXPECT_EQ(log, "a0a1b1c1c0");
+    EXPECT_EQ(sig.receiver_count(), 2u);
+}
+
+TEST(Signal, DisconnectAllMidEmissionStopsTheRest) {
+    Signal<> sig;
+    std::string log;
+    Connection fresh;
+    Connection c0 = sig.connect([&] {
+        log += "a";
+        sig.disconnect_all();
+        if (!fresh.connected()) fresh = sig.connect([&] { log += "new"; });
+    });
+    Connection c1 = sig.connect([&] { log += "b"; });
+    sig.emit();
+    EXPECT_EQ(log, "a");
+    sig.emit();
+    EXPECT_EQ(log, "anew");
+}

@@ -74,13 +74,16 @@ public:
     /** Connects for the signal's whole lifetime (the receiver must outlive the signal or be the owner). */
     void connect_forever(Fn fn) { connect(std::move(fn)).release(); }
 
+    /** Calls the connected receivers in the order connected. Receivers connected meanwhile wait
+     *  for the next emission; receivers disconnected meanwhile are skipped. Allocates nothing. */
     void emit(Args... args) {
-        // Snapshot so that receivers connecting or disconnecting during emission are safe.
-        auto snapshot = _slots;
-        for (auto& slot : snapshot) {
+        ++_emitting;
+        const size_t n = _slots.size();
+        for (size_t i = 0; i < n && i < _slots.size(); ++i) {
+            std::shared_ptr<Slot> slot = _slots[i];  // the receiver may drop its connection mid-call
             if (slot->connected) slot->fn(args...);
         }
-        prune();
+        if (--_emitting == 0) prune();
     }
     void operator()(Args... args) { emit(std::forward<Args>(args)...); }
 
@@ -91,7 +94,7 @@ public:
     }
     void disconnect_all() {
         for (auto& s : _slots) s->connected = false;
-        _slots.clear();
+        if (_emitting == 0) _slots.clear();
     }
 
 private:
@@ -102,6 +105,7 @@ private:
         std::erase_if(_slots, [](const std::shared_ptr<Slot>& s) { return !s->connected; });
     }
     std::vector<std::shared_ptr<Slot>> _slots;
+    int _emitting = 0;  /**< nesting depth of emit(); the list is compacted only at depth 0 */
 };
 
 }  // namespace eng

@@ -76,4 +76,21 @@ struct InputEvent {
     std::optional<Vec2> pointer_position() const;
 };
 
+// ---- injected events (tests, the self-test): positions in canvas units ------------------------
+inline InputEvent synthetic_touch(int index, bool pressed, Vec2 at) {
+    return {TouchEvent{index, pressed, at}, EventSource::Synthetic};
+}
+inline InputEvent synthetic_drag(int index, Vec2 at, Vec2 relative) {
+    return {TouchDragEvent{index, at, relative}, EventSource::Synthetic};
+}
+inline InputEvent synthetic_mouse_button(MouseButton button, bool pressed, Vec2 at) {
+    return {MouseButtonEvent{button, pressed, at, 1, PointerOrigin::Mouse}, EventSource::Synthetic};
+}
+inline InputEvent synthetic_mouse_motion(Vec2 at, Vec2 relative, uint8_t buttons = 0) {
+    return {MouseMotionEvent{at, relative, buttons, PointerOrigin::Mouse}, EventSource::Synthetic};
+}
+inline InputEvent synthetic_key(Key key, bool pressed, uint8_t mods = MOD_NONE) {
+    return {KeyEvent{key, pressed, false, mods}, EventSource::Synthetic};
+}
+
 }  // namespace eng

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/log.h"
 
 namespace eng {
@@ -73,6 +76,12 @@ Vec2 Window::position() const {
 }
 
 void Window::set_position(int x, int y) { SDL_SetWindowPosition(_window, x, y); }
+
+void Window::set_pixel_size(int w, int h) {
+    float ratio = pixel_ratio();
+    if (!(ratio > 0.0f)) ratio = 1.0f;
+    set_size(std::max(1, int(std::lround(float(w) / ratio))), std::max(1, int(std::lround(float(h) / ratio))));
+}
 
 Vec2 Window::pixel_size() const {
     int w = 0, h = 0;

@@ -33,6 +33,8 @@ public:
     void set_size(int w, int h);
     Vec2 position() const;
     void set_position(int x, int y);
+    /** Sizes the window so that its drawable gets about w x h pixels. */
+    void set_pixel_size(int w, int h);
     /** Drawable size in pixels (differs from size() on HiDPI). */
     Vec2 pixel_size() const;
     /** Pixels per logical unit. */
