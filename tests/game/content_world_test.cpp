@@ -197,6 +197,49 @@ TEST(ContentMaps, PointsStayOffTheWaterOfTheBuiltInLayouts) {
     }
 }
 
+TEST(ContentMaps, PointsLieOnRoadsWhereNoPropIsPlanted) {
+    // Roads and plazas of the built-in layouts (design units: left, top, w, h); random planting
+    // keeps off them, and off a ring around every portal. Maps without a layout of their own
+    // share the one road across the middle.
+    struct Road { const char* map; double x, y, w, h; };
+    const Road ROADS[] = {
+        {"village", 320, 800, 2240, 192}, {"village", 1184, 320, 192, 1408}, {"village", 1024, 640, 512, 448},
+        {"village_edge", 128, 896, 2560, 128}, {"village_edge", 2432, 320, 128, 704},
+        {"intro", 128, 640, 1664, 128},
+        {"town", 1216, 128, 128, 1600}, {"town", 384, 832, 2048, 128}, {"town", 1024, 576, 512, 384},
+        {"assembly", 1088, 384, 128, 1152}, {"assembly", 512, 768, 1280, 128}, {"assembly", 832, 448, 640, 640},
+        {"bicanh", 2240, 512, 128, 512}, {"*", 128, 896, 2560, 128},
+    };
+    constexpr double PORTAL_RING = 190;  // world px kept free of planting around a portal
+    auto on_road = [&](const std::string& map, Pt p) {
+        for (const auto& r : ROADS) {
+            const bool own = map == r.map || (std::string(r.map) == "*" && map != "village" && map != "town" &&
+                                              map != "assembly" && map != "intro");
+            if (own && p.x >= r.x * DESIGN_TO_WORLD && p.x < (r.x + r.w) * DESIGN_TO_WORLD &&
+                p.y >= r.y * DESIGN_TO_WORLD && p.y < (r.y + r.h) * DESIGN_TO_WORLD)
+                return true;
+        }
+        for (const auto& portal : read_arr(map_def(map), "portals"))
+            if (dist(world(portal), p) < PORTAL_RING) return true;
+        return false;
+    };
+    for (const auto& m : read_arr(doc(), "maps")) {
+        const auto id = read_str(m, "id");
+        for (const auto& p : read_arr(m, "portals")) {
+            EXPECT_TRUE(on_road(read_str(p, "to"), world(p, "toX", "toY"))) << "arrival from " << id;
+        }
+        for (const auto& s : read_arr(m, "spawns")) { EXPECT_TRUE(on_road(id, box_centre(s))) << id; }
+        EXPECT_TRUE(on_road(id, world(m, "spawnX", "spawnY"))) << id;
+    }
+    for (const auto& q : read_arr(doc(), "openingQuests")) {
+        const auto& o = read_obj(q, "objective");
+        if (eng::has_key(o, "x")) { EXPECT_TRUE(on_road(read_str(o, "map"), world(o))) << read_int(q, "n"); }
+        for (const auto& s : read_arr(o, "spots")) { EXPECT_TRUE(on_road(read_str(s, "map"), world(s))) << read_int(q, "n"); }
+        const auto& sc = read_obj(o, "scripted");
+        if (!sc.empty()) { EXPECT_TRUE(on_road(read_str(sc, "map"), world(sc))) << read_int(q, "n"); }
+    }
+}
+
 TEST(ContentQuests, TwentyEightQuestsNumberedOnceEachOnKnownMaps) {
     const auto& quests = read_arr(doc(), "openingQuests");
     ASSERT_EQ(quests.size(), 28u);

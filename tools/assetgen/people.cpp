@@ -1,5 +1,5 @@
-// Player bodies (plain, VIP and sect outfits), villagers, dialogue portraits and the
-// character-sheet figures.
+// Player bodies (plain, VIP and sect outfits), villagers and dialogue portraits. The
+// character sheet and avatars take the first frame of these strips.
 #include <string>
 #include <vector>
 
@@ -134,21 +134,6 @@ void portraits(AssetSink& sink, const std::vector<Villager>& all) {
             if (std::string(v.art) == r.villager) sink.picture(std::string("td/portraits/") + r.name + ".png", bust(v.look, r.aura));
 }
 
-/** Full standing figures of the character sheet: "chars/<base>_<m|f>.png". */
-void sheet_figures(AssetSink& sink) {
-    auto figure = [](const Look& look) {
-        Image img(192, 256);
-        Figure(look).draw(img, Facing::Down, false, 0, 96 - 48 * 1.9f, 250 - 124 * 1.9f, 1.9f);
-        return img;
-    };
-    sink.picture("chars/mortal_m.png", figure(PLAIN_MALE));
-    sink.picture("chars/mortal_f.png", figure(PLAIN_FEMALE));
-    for (const auto& o : SECT)
-        for (bool female : {false, true})
-            sink.picture(std::string("chars/sect") + o.id + (female ? "_f.png" : "_m.png"),
-                         figure(outfit(o.robe, o.trim, o.extra, o.accent, female)));
-}
-
 }  // namespace
 
 void write_people(AssetSink& sink) {
@@ -156,7 +141,6 @@ void write_people(AssetSink& sink) {
     const auto all = villagers();
     villager_strips(sink, all);
     portraits(sink, all);
-    sheet_figures(sink);
 }
 
 }  // namespace assetgen

@@ -1,8 +1,9 @@
-// Ground tiles (every corner pattern of every terrain set), weapon pictures, flying swords
-// and the critters of the villages.
+// Ground tiles (every corner pattern of every terrain set), weapon pictures, flying swords,
+// the character sheet's companions and the critters of the villages.
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "families.h"
 
@@ -121,34 +122,52 @@ Image straight_blade(P2 grip, float handle, float blade, float width, bool curve
     return img;
 }
 
-void weapons(AssetSink& sink) {
-    sink.picture("td/weapons/dao.png", straight_blade({20, 108}, 18, 98, 7, true));
-    sink.picture("td/weapons/kiem.png", straight_blade({18, 110}, 18, 108, 4, false));
-    sink.picture("td/weapons/phidao.png", straight_blade({44, 84}, 14, 44, 5, false));
-    Image spear(128, 128);
-    spear.capsule(along({46, 82}, -50), along({46, 82}, 86), 3, ink(WOOD));
-    const P2 head = along({46, 82}, 86);
-    spear.polygon({across(head, -7), along({46, 82}, 112), across(head, 7)}, ink(STEEL));
-    spear.circle(head, 4, ink(rgb(0.85f, 0.2f, 0.2f)));
-    sink.picture("td/weapons/thuong.png", spear);
-    Image bow(128, 128);
-    bow.arc({40, 64}, 52, 3.5f, -1.05f, 1.05f, ink(WOOD));
-    bow.capsule({66, 19}, {66, 109}, 0.8f, {rgb(0.95f, 0.93f, 0.85f), {}, 0});
-    bow.rect(86, 56, 10, 16, 3, ink(rgb(0.3f, 0.18f, 0.1f)));
-    sink.picture("td/weapons/cung.png", bow);
-    Image fan(128, 128);
+Image spear() {
+    Image img(128, 128);
+    const P2 grip{46, 82}, head = along(grip, 86);
+    img.capsule(along(grip, -50), head, 3, ink(WOOD));
+    img.polygon({across(head, -7), along(grip, 112), across(head, 7)}, ink(STEEL));
+    img.circle(head, 4, ink(rgb(0.85f, 0.2f, 0.2f)));
+    return img;
+}
+
+Image bow() {
+    Image img(128, 128);
+    img.arc({40, 64}, 52, 3.5f, -1.05f, 1.05f, ink(WOOD));
+    img.capsule({66, 19}, {66, 109}, 0.8f, {rgb(0.95f, 0.93f, 0.85f), {}, 0});
+    img.rect(86, 56, 10, 16, 3, ink(rgb(0.3f, 0.18f, 0.1f)));
+    return img;
+}
+
+Image fan() {
+    Image img(128, 128);
     for (int i = 0; i <= 6; ++i) {
         const float a = -1.45f + i * 0.22f;
-        fan.capsule({20, 108}, {20 + std::cos(a) * 92, 108 + std::sin(a) * 92}, 1.5f, ink(WOOD, 1));
+        img.capsule({20, 108}, {20 + std::cos(a) * 92, 108 + std::sin(a) * 92}, 1.5f, ink(WOOD, 1));
     }
     std::vector<P2> leaf{{20, 108}};
     for (int i = 0; i <= 12; ++i) {
         const float a = -1.45f + i * 0.11f;
         leaf.push_back({20 + std::cos(a) * 94, 108 + std::sin(a) * 94});
     }
-    fan.polygon(leaf, ink(rgb(0.96f, 0.9f, 0.76f).with_alpha(0.95f)));
-    fan.arc({20, 108}, 70, 2, -1.45f, -0.13f, {rgb(0.8f, 0.3f, 0.3f), {}, 0});
-    sink.picture("td/weapons/quat.png", fan);
+    img.polygon(leaf, ink(rgb(0.96f, 0.9f, 0.76f).with_alpha(0.95f)));
+    img.arc({20, 108}, 70, 2, -1.45f, -0.13f, {rgb(0.8f, 0.3f, 0.3f), {}, 0});
+    return img;
+}
+
+/** The rig's pictures by art name, and the sect-choice cards' pictures by weapon type. */
+void weapons(AssetSink& sink) {
+    struct Weapon { const char* art; Image img; };
+    const Weapon all[] = {
+        {"dao", straight_blade({20, 108}, 18, 98, 7, true)}, {"thuong", spear()},
+        {"cung", bow()}, {"phidao", straight_blade({44, 84}, 14, 44, 5, false)},
+        {"kiem", straight_blade({18, 110}, 18, 108, 4, false)}, {"quat", fan()},
+    };
+    for (int type = 1; type <= 6; ++type) {
+        const auto& w = all[type - 1];
+        sink.picture(std::string("td/weapons/") + w.art + ".png", w.img);
+        sink.picture("weapons/w" + std::to_string(type) + "_g2.png", w.img);
+    }
 }
 
 void flying_swords(AssetSink& sink) {
@@ -186,6 +205,33 @@ Image bird(Rgba body, bool duck) {
     return img;
 }
 
+/** Decorations along the character sheet: a crane, a cloud wing, a fox and a horse. */
+void companions(AssetSink& sink) {
+    Image crane(96, 96);
+    crane.polygon({{48, 44}, {8, 20}, {30, 52}}, ink(rgb(0.96f, 0.96f, 0.94f)));
+    crane.polygon({{48, 44}, {88, 20}, {66, 52}}, ink(rgb(0.96f, 0.96f, 0.94f)));
+    crane.ellipse({48, 52}, 14, 9, ink(rgb(0.97f, 0.97f, 0.95f)));
+    crane.capsule({58, 48}, {70, 30}, 2.5f, ink(rgb(0.97f, 0.97f, 0.95f), 1.5f));
+    crane.circle({71, 28}, 4, ink(rgb(0.85f, 0.15f, 0.15f), 1.5f));
+    sink.picture("companions/mount_crane.png", crane);
+    Image cloud(96, 96);
+    for (int i = 0; i < 4; ++i) cloud.circle({22.0f + i * 17, 56.0f - (i % 2) * 10}, 16, ink(rgb(0.92f, 0.95f, 1.0f)));
+    sink.picture("companions/wing_cloud.png", cloud);
+    Image fox(96, 96);
+    fox.capsule({20, 66}, {8, 44}, 7, ink(rgb(0.95f, 0.55f, 0.2f)));
+    fox.ellipse({46, 64}, 22, 13, ink(rgb(0.95f, 0.55f, 0.2f)));
+    fox.circle({70, 50}, 12, ink(rgb(0.95f, 0.58f, 0.22f)));
+    fox.polygon({{62, 42}, {64, 28}, {70, 40}}, ink(rgb(0.95f, 0.55f, 0.2f)));
+    fox.polygon({{72, 40}, {78, 28}, {79, 42}}, ink(rgb(0.95f, 0.55f, 0.2f)));
+    sink.picture("companions/pet_fox.png", fox);
+    Image horse(96, 96);
+    for (int i = 0; i < 4; ++i) horse.capsule({28.0f + i * 12, 60}, {28.0f + i * 12, 86}, 3.5f, ink(rgb(0.45f, 0.3f, 0.2f)));
+    horse.ellipse({46, 56}, 26, 13, ink(rgb(0.55f, 0.36f, 0.22f)));
+    horse.capsule({68, 50}, {78, 30}, 6, ink(rgb(0.55f, 0.36f, 0.22f)));
+    horse.ellipse({82, 30}, 9, 6, ink(rgb(0.55f, 0.36f, 0.22f)));
+    sink.picture("companions/mount_horse.png", horse);
+}
+
 void critters(AssetSink& sink) {
     sink.picture("td/critters/duck.png", bird(rgb(0.95f, 0.92f, 0.82f), true));
     sink.picture("td/critters/chicken_white.png", bird(rgb(0.97f, 0.96f, 0.93f), false));
@@ -198,6 +244,7 @@ void write_world(AssetSink& sink) {
     tiles(sink);
     weapons(sink);
     flying_swords(sink);
+    companions(sink);
     critters(sink);
 }
 
