@@ -122,3 +122,17 @@ TEST_F(RenderText, ScaledTextIsRasterisedAtItsScreenSize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderText, ChangingARoleFontRedrawsWithTheNewFace) {
+    DrawList list;
+    Canvas(list).text({3, 20.0f}, {2, 40}, "WWWW", Color(1, 1, 1));
+    draw({&list});
+    int regular = lit_pixels(frame, 0);
+    fonts.set_role_path(3, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    draw({&list});
+    EXPECT_GT(lit_pixels(frame, 0), regular + 20);
+}
+
+}  // namespace

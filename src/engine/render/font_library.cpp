@@ -224,6 +224,7 @@ void FontLibrary::set_role_path(FontRole role, std::string path) {
     if (role >= _impl->roles.size()) _impl->roles.resize(size_t(role) + 1);
     _impl->roles[role] = Impl::Role{std::move(path), false, {}};
     std::erase_if(_impl->lookups, [role](const auto& kv) { return (kv.first >> 32) == role; });
+    ++_generation;
 }
 
 int FontLibrary::pixel_size(float size) {

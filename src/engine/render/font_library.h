@@ -49,6 +49,9 @@ public:
     /** The packaged font file of a role (absolute path); loaded when the role is first used. */
     void set_role_path(FontRole role, std::string path);
 
+    /** Changes whenever a role's font changes: glyph choices cached elsewhere are then stale. */
+    uint32_t generation() const { return _generation; }
+
     /** Advance width of one line of UTF-8 text. */
     float measure(Font font, std::string_view utf8);
     FontMetrics metrics(Font font);
@@ -70,6 +73,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
+    uint32_t _generation = 0;
 };
 
 }  // namespace eng

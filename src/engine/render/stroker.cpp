@@ -78,6 +78,41 @@ void Stroker::wedge(const Joint& j) {
     }
 }
 
+void Stroker::line(BatchBuilder& out, Vec2 a, Vec2 b, float width, Color color, Vec2 white_uv, Antialias aa) {
+    Vec2 d = b - a;
+    float len = d.length();
+    if (!(len > 1e-4f) || !std::isfinite(len)) return;
+    Vec2 n = perp(d / len);
+    float h = width * 0.5f;
+    if (aa == Antialias::No) {
+        BatchBuilder::Reserved r = out.reserve(4, 6);
+        Vec2 o = n * h;
+        r.vertices[0] = {a + o, white_uv, color};
+        r.vertices[1] = {a - o, white_uv, color};
+        r.vertices[2] = {b - o, white_uv, color};
+        r.vertices[3] = {b + o, white_uv, color};
+        static constexpr uint32_t Quad[6] = {0, 1, 2, 0, 2, 3};
+        for (int i = 0; i < 6; ++i) r.indices[i] = r.base + Quad[i];
+        out.commit(4, 6);
+        return;
+    }
+    // Core quad 0-1-2-3, fringe rails 4-7 outside it with alpha 0.
+    BatchBuilder::Reserved r = out.reserve(8, 18);
+    Vec2 core = n * std::max(h - 0.5f, 0.0f), fringe = n * (h + 0.5f);
+    Color clear = color.with_alpha(0.0f);
+    r.vertices[0] = {a + core, white_uv, color};
+    r.vertices[1] = {a - core, white_uv, color};
+    r.vertices[2] = {b - core, white_uv, color};
+    r.vertices[3] = {b + core, white_uv, color};
+    r.vertices[4] = {a + fringe, white_uv, clear};
+    r.vertices[5] = {a - fringe, white_uv, clear};
+    r.vertices[6] = {b - fringe, white_uv, clear};
+    r.vertices[7] = {b + fringe, white_uv, clear};
+    static constexpr uint32_t Tris[18] = {0, 1, 2, 0, 2, 3, 0, 4, 7, 0, 7, 3, 1, 5, 6, 1, 6, 2};
+    for (int i = 0; i < 18; ++i) r.indices[i] = r.base + Tris[i];
+    out.commit(8, 18);
+}
+
 void Stroker::stroke(BatchBuilder& out, std::span<const Vec2> points, float width, Color color, Vec2 white_uv,
                      Antialias aa, bool closed) {
     _p.clear();

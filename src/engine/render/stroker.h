@@ -24,6 +24,9 @@ public:
     void stroke(BatchBuilder& out, std::span<const Vec2> points, float width, Color color, Vec2 white_uv,
                 Antialias aa, bool closed);
 
+    /** One segment: the common case, without the joint machinery. */
+    void line(BatchBuilder& out, Vec2 a, Vec2 b, float width, Color color, Vec2 white_uv, Antialias aa);
+
 private:
     /** Vertex indices of one point: [side][rail][0 = end of incoming, 1 = start of outgoing]. */
     struct Joint {

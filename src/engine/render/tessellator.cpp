@@ -57,10 +57,14 @@ void Tessellator::stroke(const DrawCommand& c, const Affine2& m, Color color) {
         width = 1.0f;
     }
     const Vec2* p = _list->points().data() + c.points;
+    Antialias aa = (c.flags & draw_flag::Antialiased) ? Antialias::Yes : Antialias::No;
+    _out.set_state(_white, _item->blend, _item->clip);
+    if (c.point_count == 2) {
+        _stroker.line(_out, m.apply(p[0]), m.apply(p[1]), width, color, _white_uv, aa);
+        return;
+    }
     _scratch.resize(c.point_count);
     for (uint32_t i = 0; i < c.point_count; ++i) _scratch[i] = m.apply(p[i]);
-    _out.set_state(_white, _item->blend, _item->clip);
-    Antialias aa = (c.flags & draw_flag::Antialiased) ? Antialias::Yes : Antialias::No;
     _stroker.stroke(_out, _scratch, width, color, _white_uv, aa, (c.flags & draw_flag::Closed) != 0);
 }
 

@@ -11,6 +11,10 @@ constexpr int MaxOutlineQuarters = 4 * 32;  // outlines wider than 32 px are dra
 }  // namespace
 
 void TextPainter::paint(BatchBuilder& out, const DrawItem& item, const DrawCommand& c, const Affine2& m) {
+    if (_fonts.generation() != _generation) {
+        _placed.clear();
+        _generation = _fonts.generation();
+    }
     float scale = std::sqrt(std::abs(m.determinant()));
     float on_screen = c.width * scale;
     if (!(on_screen > 0.0f) || !std::isfinite(on_screen)) return;
@@ -29,14 +33,24 @@ void TextPainter::paint(BatchBuilder& out, const DrawItem& item, const DrawComma
     run(out, item, c, m, c.color * item.modulate, 0);
 }
 
+const TextPainter::Placed& TextPainter::placed(FontRole role, char32_t cp, int outline_q) {
+    uint64_t key = uint64_t(cp) | (uint64_t(role) << 21) | (uint64_t(_px) << 37) | (uint64_t(outline_q) << 46);
+    auto it = _placed.find(key);
+    if (it == _placed.end()) {
+        GlyphRef g = _fonts.lookup(role, cp);
+        it = _placed.emplace(key, Placed{&_atlas.glyph(g, _px, outline_q), _fonts.advance(g, _px)}).first;
+    }
+    return it->second;
+}
+
 void TextPainter::run(BatchBuilder& out, const DrawItem& item, const DrawCommand& c, const Affine2& m,
                       Color color, int outline_q) {
     Utf8Cursor cursor(std::string_view(item.list->text()).substr(c.aux, c.aux_count));
     float pen = 0.0f;  // raster pixels from the origin
     for (char32_t cp; cursor.next(cp);) {
         if (FontLibrary::is_control(cp)) continue;
-        GlyphRef g = _fonts.lookup(c.font, cp);
-        const GlyphSlot& s = _atlas.glyph(g, _px, outline_q);
+        const Placed& p = placed(c.font, cp, outline_q);
+        const GlyphSlot& s = *p.slot;
         if (s.texture) {
             float x0 = std::round(pen) + s.left, y0 = -s.top;
             Vec2 p0 = _origin + Vec2{x0, y0} * _k, p1 = _origin + Vec2{x0 + s.width, y0 + s.height} * _k;
@@ -50,7 +64,7 @@ void TextPainter::run(BatchBuilder& out, const DrawItem& item, const DrawCommand
             for (int i = 0; i < 6; ++i) r.indices[i] = r.base + quad[i];
             out.commit(4, 6);
         }
-        pen += _fonts.advance(g, _px);
+        pen += p.advance;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -13,6 +14,12 @@ namespace eng {
 namespace {
 
 constexpr int MaxTarget = 16384;  // pixels on a side
+
+using Clock = std::chrono::steady_clock;
+
+double ms_between(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
 
 const char* VertexBody = R"(
 layout(location = 0) in vec2 a_pos;
@@ -173,6 +180,7 @@ void GlRenderer::ensure_target(int w, int h) {
 }
 
 void GlRenderer::build(const std::vector<DrawItem>& items) {
+    Clock::time_point t0 = Clock::now();
     _batches.reset();
     Tessellator tess(_batches, _atlas->white_texture(), _atlas->white_uv(), _text.get());
     for (const DrawItem& item : items) tess.add(item);
@@ -180,6 +188,7 @@ void GlRenderer::build(const std::vector<DrawItem>& items) {
     _stats.vertices = _batches.vertex_count();
     _stats.indices = _batches.index_count();
     _stats.draw_calls = uint32_t(_batches.batches().size());
+    _stats.build_ms = ms_between(t0, Clock::now());
 }
 
 void GlRenderer::upload() {
@@ -226,14 +235,20 @@ void GlRenderer::render(const std::vector<DrawItem>& items, Vec2 pixel_size, Col
     glUseProgram(_program);
     glUniform2f(_u_scale, 2.0f / float(w), 2.0f / float(h));
     glBindVertexArray(_vao);
+    Clock::time_point t0 = Clock::now();
     upload();
+    Clock::time_point t1 = Clock::now();
     draw_batches(h);
+    _stats.upload_ms = ms_between(t0, t1);
+    _stats.draw_ms = ms_between(t1, Clock::now());
     glBindVertexArray(0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
+
+void GlRenderer::wait_idle() { glFinish(); }
 
 bool GlRenderer::read_frame(Image& out) {
     if (!_fbo) return false;

@@ -15,10 +15,14 @@
 
 namespace eng {
 
+/** What the last frame cost. Times are this thread's wall-clock milliseconds. */
 struct RenderStats {
     uint32_t draw_calls = 0;
     uint32_t vertices = 0;
     uint32_t indices = 0;
+    double build_ms = 0;   /**< tessellation, batching and new glyph uploads */
+    double upload_ms = 0;  /**< handing the vertex and index buffers to GL */
+    double draw_ms = 0;    /**< issuing the draw calls (a software rasteriser does vertex work here) */
 };
 
 class GlRenderer final : public FrameRenderer, public TextureStore {
@@ -31,6 +35,8 @@ public:
 
     void render(const std::vector<DrawItem>& items, Vec2 pixel_size, Color clear_color) override;
     bool capture_png(const std::string& path) override;
+    /** Blocks until the GPU has finished every submitted command. */
+    void wait_idle();
     /** The last rendered frame, RGBA rows top to bottom; false before the first frame. */
     bool read_frame(Image& out);
 
