@@ -15,6 +15,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/font_library.h"
 #include "engine/render/gles3/gl_renderer.h"
+#include "plain_line.h"
 
 namespace {
 
@@ -135,8 +136,10 @@ void BM_RenderFrame(benchmark::State& state) {
         ++n;
     }
     const RenderStats& s = renderer->stats();
-    std::printf("render_frame cpu_ms=%.3f draw_calls=%u draw_ms=%.3f record_ms=%.3f vertices=%u\n", cpu / n,
-                s.draw_calls, draw / n, record / n, s.vertices);
+    char line[160];
+    std::snprintf(line, sizeof line, "render_frame cpu_ms=%.3f draw_calls=%u draw_ms=%.3f record_ms=%.3f vertices=%u",
+                  cpu / n, s.draw_calls, draw / n, record / n, s.vertices);
+    bench::set_plain_line("render_frame", line);
 }
 
 BENCHMARK(BM_RenderFrame)->Iterations(100)->Unit(benchmark::kMillisecond);
