@@ -205,3 +205,20 @@ TEST_F(RenderShapes, CaptureToAnUnwritablePathFailsCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderShapes, VertexColouredPolygonBlendsAcrossItsFace) {
+    DrawList list;
+    const Vec2 pts[] = {{0, 0}, {96, 0}, {96, 96}, {0, 96}};
+    const Color colors[] = {Color(1, 0, 0), Color(0, 0, 1), Color(0, 0, 1), Color(1, 0, 0)};
+    Canvas(list).polygon(pts, colors);
+    draw({&list});
+    EXPECT_GT(at(2, 48).r, 240);
+    EXPECT_LT(at(2, 48).b, 15);
+    EXPECT_GT(at(93, 48).b, 240);
+    EXPECT_NEAR(at(48, 48).r, 128, 4);
+    EXPECT_NEAR(at(48, 48).b, 128, 4);
+}
+
+}  // namespace

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/render/tessellator.h"
 
 namespace eng {
 
@@ -122,6 +121,7 @@ bool GlRenderer::init() {
     glBindVertexArray(0);
     _atlas = std::make_unique<GlyphAtlas>(_fonts, *this);
     _text = std::make_unique<TextPainter>(_fonts, *_atlas);
+    _tessellator = std::make_unique<Tessellator>(_batches, _atlas->white_texture(), _atlas->white_uv(), _text.get());
     return _atlas->white_texture() != 0;
 }
 
@@ -182,8 +182,7 @@ void GlRenderer::ensure_target(int w, int h) {
 void GlRenderer::build(const std::vector<DrawItem>& items) {
     Clock::time_point t0 = Clock::now();
     _batches.reset();
-    Tessellator tess(_batches, _atlas->white_texture(), _atlas->white_uv(), _text.get());
-    for (const DrawItem& item : items) tess.add(item);
+    for (const DrawItem& item : items) _tessellator->add(item);
     _atlas->flush();
     _stats.vertices = _batches.vertex_count();
     _stats.indices = _batches.index_count();

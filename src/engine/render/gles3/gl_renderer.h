@@ -10,6 +10,7 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/image.h"
+#include "engine/render/tessellator.h"
 #include "engine/render/text_painter.h"
 #include "engine/render/texture_store.h"
 
@@ -64,6 +65,7 @@ private:
     FontLibrary& _fonts;
     std::unique_ptr<GlyphAtlas> _atlas;  /**< made once the GL objects exist */
     std::unique_ptr<TextPainter> _text;
+    std::unique_ptr<Tessellator> _tessellator;  /**< kept: its scratch buffers stay grown */
     BatchBuilder _batches;
     RenderStats _stats;
 };
