@@ -1,6 +1,10 @@
 // The smaller tables of the packaged document: pills, shop, check-in, gear and passive books.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+#include <string>
+
 #include "game/content_doc.h"
 
 using content::doc;
@@ -82,10 +86,22 @@ TEST(ContentTables, PassiveBooksAndTheirGrades) {
     EXPECT_EQ(read_arr(cp, "grades").size(), 5u);
     EXPECT_EQ(read_arr(cp, "gradeMult").size(), 5u);
     ASSERT_FALSE(read_arr(cp, "books").empty());
+    // Effects the passive-books page names; "crit" is a fraction, every other one a whole percent.
+    const std::set<std::string> named{"atkPct", "defPct", "hpPct", "mpPct", "speedPct", "regenPct", "lifestealPct",
+                                      "expPct", "dropPct", "khacPct", "elemResistPct", "critDmgPct", "mpCostPct"};
     for (const auto& b : read_arr(cp, "books")) {
         EXPECT_FALSE(read_str(b, "id").empty());
         EXPECT_FALSE(read_str(b, "name").empty());
         EXPECT_FALSE(read_obj(b, "fx").empty()) << read_str(b, "id");
+        for (const auto& [key, value] : read_obj(b, "fx").items()) {
+            const double v = eng::as_num(value);
+            if (key == "crit") {
+                EXPECT_TRUE(v > 0 && v < 1) << read_str(b, "id");
+            } else {
+                EXPECT_TRUE(named.count(key)) << read_str(b, "id") << " " << key;
+                EXPECT_EQ(v, std::trunc(v)) << read_str(b, "id") << " " << key;
+            }
+        }
     }
 }
 

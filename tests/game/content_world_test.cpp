@@ -306,6 +306,36 @@ TEST(ContentQuests, StoryShapesTheNavigatorChecks) {
     EXPECT_NE(read_str(read_obj(quest(21), "objective"), "type"), "action");
 }
 
+TEST(ContentQuests, EveryQuestCanBeTalkedThroughToItsEnd) {
+    // Who stands where in the built-in roster; "sect_master" is the player's own envoy.
+    const std::set<std::pair<std::string, std::string>> roster = {
+        {"village", "child_f"}, {"village", "farmer_f"}, {"village", "hua_lao"}, {"village", "ong_ngam"},
+        {"village", "old_woman"}, {"village", "herbalist"}, {"village", "woodcutter"}, {"village", "blacksmith"},
+        {"village", "farmer_m"}, {"village", "peddler"}, {"village", "hunter"}, {"village", "child_m"},
+        {"town", "lao_uc"}, {"town", "shopkeeper"}, {"town", "elder"}, {"town", "innkeeper"},
+        {"assembly", "sect_master"}, {"assembly", "elder"}, {"assembly", "luc_dang"}, {"assembly", "thach_cam"},
+        {"assembly", "yen_tieu"}, {"assembly", "bach_chi"}, {"map3", "luc_dang"}, {"map3", "to_hoang"},
+        {"intro", "skeleton"},
+    };
+    for (int n = 1; n <= 28; ++n) {
+        const auto& q = quest(n);
+        SCOPED_TRACE("quest " + std::to_string(n));
+        const auto type = read_str(read_obj(q, "objective"), "type");
+        const auto giver_map = read_str(q, "giverMap", read_str(q, "map"));
+        EXPECT_TRUE(roster.count({giver_map, read_str(q, "npc")})) << read_str(q, "npc") << " on " << giver_map;
+        EXPECT_FALSE(read_str(q, "npcName").empty());
+        if (n <= 8) continue;
+        // Press counting and item hand-ins only complete in the guide chain.
+        EXPECT_NE(type, "action");
+        EXPECT_NE(type, "items");
+        const auto ret = read_str(q, "returnNpc"), ret_map = read_str(q, "returnMap");
+        EXPECT_TRUE(roster.count({ret_map, ret})) << ret << " on " << ret_map;
+        EXPECT_FALSE(read_str(q, "returnNpcName").empty());
+        EXPECT_FALSE(read_arr(q, "dialogueAccept").empty());
+        EXPECT_FALSE(read_arr(q, "dialogueReturn").empty());
+    }
+}
+
 TEST(ContentQuests, KillThenReachPointIsApartFromItsSpawnBox) {
     const auto& o = read_obj(quest(27), "objective");
     EXPECT_EQ(read_str(o, "type"), "kill_reach");
