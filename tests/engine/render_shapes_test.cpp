@@ -222,3 +222,21 @@ TEST_F(RenderShapes, VertexColouredPolygonBlendsAcrossItsFace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderShapes, NonFiniteCallTransformSkipsOnlyItsCommands) {
+    DrawList list;
+    Canvas c(list);
+    c.set_transform({0, 0}, std::nanf(""), {1, 1});
+    c.rect({0, 0, 96, 96}, Color(1, 0, 0));
+    c.set_transform({0, 0}, 0.0f, {INFINITY, 1});
+    c.circle({10, 10}, 5, Color(1, 0, 0));
+    c.reset_transform();
+    c.rect({40, 40, 10, 10}, Color(0, 1, 0));
+    draw({&list});
+    EXPECT_EQ(at(10, 10).r, 0);
+    EXPECT_EQ(at(45, 45).g, 255);
+}
+
+}  // namespace

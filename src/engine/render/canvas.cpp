@@ -7,15 +7,19 @@ namespace eng {
 namespace {
 
 constexpr int MaxArcPoints = 4096;
+// Longer strokes are refused: each point costs up to eight vertices every frame.
+constexpr size_t MaxStrokePoints = 65536;
 
 bool finite(float v) { return std::isfinite(v); }
 
 // UV rectangle of a texel region, inset half a texel so bilinear filtering never reaches
-// the neighbouring frame of a strip. A region under one texel samples its centre.
+// the neighbouring frame of a strip. A region under one texel samples its centre; a region
+// of negative size (read backwards) is inset the same way.
 void inset_uvs(Texture tex, Rect2 src, Vec2 (&uv)[4]) {
     float w = float(tex.width), h = float(tex.height);
-    float x0 = src.x + 0.5f, x1 = src.x + src.w - 0.5f;
-    float y0 = src.y + 0.5f, y1 = src.y + src.h - 0.5f;
+    float ix = src.w >= 0 ? 0.5f : -0.5f, iy = src.h >= 0 ? 0.5f : -0.5f;
+    float x0 = src.x + ix, x1 = src.x + src.w - ix;
+    float y0 = src.y + iy, y1 = src.y + src.h - iy;
     if (std::abs(src.w) < 1.0f) x0 = x1 = src.x + src.w * 0.5f;
     if (std::abs(src.h) < 1.0f) y0 = y1 = src.y + src.h * 0.5f;
     uv[0] = {x0 / w, y0 / h};
@@ -58,7 +62,7 @@ uint32_t Canvas::push_points(std::span<const Vec2> points) {
 }
 
 void Canvas::stroke(std::span<const Vec2> points, Color color, float width, Antialias aa, bool closed) {
-    if (points.size() < 2 || !(width > 0.0f) || !finite(width)) return;
+    if (points.size() < 2 || points.size() > MaxStrokePoints || !(width > 0.0f) || !finite(width)) return;
     DrawCommand& c = begin(DrawOp::Stroke, color);
     c.point_count = push_points(points);
     c.width = width;

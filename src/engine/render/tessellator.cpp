@@ -31,11 +31,14 @@ void Tessellator::add(const DrawItem& item) {
     _item = &item;
     uint32_t last_transform = UINT32_MAX - 1;
     Affine2 m;
+    bool drawable = true;  // a non-finite call transform skips its commands
     for (const DrawCommand& c : item.list->commands()) {
         if (c.transform != last_transform) {
             last_transform = c.transform;
             m = item.transform * item.list->transform_of(c);
+            drawable = finite_transform(m);
         }
+        if (!drawable) continue;
         Color color = c.color * item.modulate;
         switch (c.op) {
             case DrawOp::Stroke: stroke(c, m, color); break;
