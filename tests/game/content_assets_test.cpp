@@ -35,7 +35,7 @@ eng::Json manifest() {
 /** Files the self-test and the interface load by a fixed path. */
 std::vector<std::string> fixed_paths() {
     std::vector<std::string> paths = {
-        "assets/boot_splash.png", "assets/td/portraits/elder.png", "assets/td/portraits/yen_tieu.png",
+        "assets/boot_splash.png", "assets/logo.png", "assets/td/portraits/elder.png", "assets/td/portraits/yen_tieu.png",
         "assets/audio/tribulation_heartbeat.wav", "assets/audio/thunder.wav", "assets/audio/nguyen_anh.wav",
         "assets/fonts/BeVietnamPro-Bold.ttf", "assets/fonts/BeVietnamPro-Regular.ttf", "assets/td/manifest.json",
         "assets/ui/hud_quest_panel.png", "assets/ui/hud_skill_button.png", "assets/ui/hud_joystick_base.png",

@@ -1,4 +1,5 @@
-// HUD frames and buttons, menu, skill and item icons, branch emblems and the start-up splash.
+// HUD frames and buttons, menu, skill and item icons, branch emblems, the start-up splash and
+// the sign-in emblem.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -199,6 +200,19 @@ void splash(AssetSink& sink) {
     sink.picture("boot_splash.png", img);
 }
 
+/** The sign-in panel's emblem: a sword before a mountain inside a gold ring. */
+void emblem(AssetSink& sink) {
+    Image img(256, 256);
+    img.circle({128, 128}, 118, {rgb(0.14f, 0.09f, 0.07f).with_alpha(0.92f), GOLD, 5});
+    img.circle({128, 128}, 102, {{0, 0, 0, 0}, GOLD.with_alpha(0.5f), 2});
+    img.polygon({{44, 178}, {104, 92}, {128, 120}, {158, 74}, {212, 178}}, ink(rgb(0.3f, 0.45f, 0.4f), 3));
+    img.polygon({{148, 90}, {158, 74}, {170, 92}}, flat(rgb(0.95f, 0.95f, 0.92f)));
+    img.polygon({{122, 196}, {122, 60}, {128, 40}, {134, 60}, {134, 196}}, ink(rgb(0.88f, 0.9f, 0.95f), 2.5f));
+    img.capsule({100, 184}, {156, 184}, 5, ink(GOLD));
+    img.capsule({128, 190}, {128, 222}, 6, ink(rgb(0.45f, 0.28f, 0.14f)));
+    sink.picture("logo.png", img);
+}
+
 }  // namespace
 
 void write_interface(AssetSink& sink) {
@@ -207,6 +221,7 @@ void write_interface(AssetSink& sink) {
     skill_icons(sink);
     items(sink);
     splash(sink);
+    emblem(sink);
 }
 
 }  // namespace assetgen
