@@ -8,6 +8,8 @@
 //   content       sects, branches, skills, quests, dialogues, laws, books, shop, check-in (quil_defs_content.cpp)
 //   realms        realm texts, breakthrough, item names, tiers, prices, icons (quil_defs_items.cpp)
 //   enhancement   rates, costs, floors, charms, auras, foot rings, milestones, set bonus (quil_defs_enhance.cpp)
+//   roster        non-player characters and sprite art names (quil_defs_roster.cpp)
+//   layouts       every map's ground layout (quil_defs_layouts.cpp, tables in quil_defs_layout_tables.cpp)
 //
 // Records from the document stay JSON. Lookups that pass on document content return the cached
 // document's own records as const references: they stay valid for the whole run (tests excepted,
@@ -220,4 +222,33 @@ public:
     static eng::Color foot_ring_color(int tier);
     static std::vector<QuilMilestoneLine> linh_van_lines(const eng::Json& item);
     static QuilSetResonance set_resonance(const eng::Json& equipped);
+
+    // ---- [SECTION] roster --------------------------------------------------------------
+    /** Every placed character, grouped by map in the order village, town, assembly, map3, intro. */
+    static const std::array<QuilNpcEntry, 27> TD_NPCS;
+    /** Character id -> base name of its sprite pictures. */
+    static const std::array<QuilNamePair, 25> TD_NPC_ART;
+    /** Monster species -> base name of its sprite pictures; a species not listed has none. */
+    static const std::array<QuilNamePair, 61> TD_MON_ART;
+    /** Sect skin id -> sect art number 1..3. */
+    static const std::array<std::pair<std::string_view, int>, 3> TD_SECT_SKIN_ART;
+    /** Skin colour variants of the player pictures and body tints: none in this release. */
+    static const std::array<QuilNamePair, 0> TD_SKIN_ART;
+    static const std::array<std::pair<std::string_view, eng::Color>, 0> TD_SKIN_TINT;
+
+    /** Fresh copies of the map's characters with their positions in world px. */
+    static std::vector<QuilNpcSpot> td_npcs(std::string_view map_id);
+    /** The realm of the first character with that display name; empty when none. */
+    static std::string_view npc_realm_by_name(std::string_view name);
+    /** "<name> · <realm>" when the realm is known, else the name. */
+    static std::string npc_title(std::string_view name);
+    /** Art name of a character or a monster species; empty when it has none. */
+    static std::string_view npc_art(std::string_view npc_id);
+    static std::string_view monster_art(std::string_view species);
+    /** Sect art number of a sect skin; 0 for any other skin. */
+    static int sect_skin_art(std::string_view skin);
+
+    // ---- [SECTION] layouts -------------------------------------------------------------
+    /** The map's ground layout in world px, built afresh; any id gets one. */
+    static QuilMapLayout td_layout(std::string_view map_id);
 };

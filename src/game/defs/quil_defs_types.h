@@ -1,9 +1,11 @@
 #pragma once
 // Plain records of the built-in catalogues of QuilDefs (the client's own fixed content).
 // Texts are string views into static tables: they stay valid for the whole run.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/io/json.h"
@@ -99,4 +101,49 @@ struct QuilSetResonance {
     int count = 0;                        /**< worn items of that tier */
     int active = 0;                       /**< item count of the last bonus row reached, 0 for none */
     eng::Json bonus = eng::Json::object(); /**< attribute key -> summed bonus */
+};
+
+/** One placed non-player character. */
+struct QuilNpcSpot {
+    std::string_view id;    /**< the character; the same one may stand on several maps */
+    std::string_view name;  /**< display name, also the speaker name of its lines */
+    std::string_view sub;   /**< trade or office; may be empty */
+    std::string_view realm; /**< cultivation realm text shown with the name */
+    float x = 0;            /**< foot point: design units in the table, world px from td_npcs */
+    float y = 0;
+    int h = 0;              /**< drawn height in px (not scaled); 0: the standard character height */
+};
+
+/** A roster entry: the map a character stands on. */
+struct QuilNpcEntry {
+    std::string_view map;
+    QuilNpcSpot spot;
+};
+
+/** A fixed prop of a map's ground layout. */
+struct QuilProp {
+    std::string_view kind; /**< drawn by the prop renderer; also picks its collision footprint */
+    float x = 0;           /**< foot point: design units in the tables, world px from td_layout */
+    float y = 0;
+    float h = 0;           /**< height in px, never scaled */
+};
+
+/** A map's ground: terrain sets, roads, water, plaza, props and what to plant between them. */
+struct QuilMapLayout {
+    eng::Color gcol{0.36f, 0.55f, 0.28f}; /**< ground colour: backdrop and minimap ground */
+    eng::Color pcol{0.62f, 0.5f, 0.34f};  /**< minimap road colour */
+    std::string_view wang = "grass_dirt"; /**< terrain set of the base ground */
+    int base = 0;                         /**< its side, 0 or 1 */
+    std::string_view path_wang = "grass_dirt";
+    int path_side = 1;
+    std::string_view plaza_wang = "grass_stone";
+    int plaza_side = 1;
+    bool road_crisp = false;              /**< roads drawn with crisp edges and edge lines */
+    std::vector<eng::Rect2> paths;        /**< roads, world px */
+    std::vector<eng::Rect2> water;        /**< ponds and streams, world px */
+    eng::Rect2 plaza;                     /**< the paved square, world px; zero size: none */
+    std::vector<QuilProp> props;          /**< fixed props in placing order */
+    std::string_view scatter = "tree";    /**< kind planted at random between the props */
+    std::vector<std::string_view> scatter_mix; /**< kinds mixed into the random planting */
+    std::optional<int> scatter_n;         /**< how many to plant; none: the world view's default */
 };
