@@ -4,7 +4,9 @@
 //      children before their parent);
 //   2. the registered InputStages (the interface), highest priority first;
 //   3. every node's unhandled_input(), front to back.
-// The first handler that returns true stops the event.
+// The first handler that returns true stops the event. Nodes get events whether shown or not and
+// whether their update is paused or not: a node that must ignore input while hidden checks
+// is_visible_in_tree() itself.
 //
 // Touch emulation: the first finger (index 0) is also delivered as a left-button mouse sequence
 // with PointerOrigin::TouchEmulated, right after its touch event. When any stage takes the touch

@@ -26,7 +26,7 @@ public:
         return a ? static_cast<T*>(a->node) : nullptr;
     }
     T* operator->() const { return get(); }
-    explicit operator bool() const { return !_anchor.expired(); }
+    explicit operator bool() const { return get() != nullptr; }
     void reset() { _anchor.reset(); }
 
 private:

@@ -22,14 +22,15 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
     return raw;
 }
 
+std::vector<std::unique_ptr<Node>>::iterator Node::slot_of(const Node* child) {
+    return std::find_if(_children.begin(), _children.end(),
+                        [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
+}
+
 std::unique_ptr<Node> Node::remove_child(Node* child) {
-    auto it = std::find_if(_children.begin(), _children.end(),
-                           [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
-    if (it == _children.end()) return nullptr;
+    if (slot_of(child) == _children.end()) return nullptr;
     if (child->_tree) child->propagate_exit();
-    // Look again: exit hooks may have reordered the siblings.
-    it = std::find_if(_children.begin(), _children.end(),
-                      [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
+    auto it = slot_of(child);  // looked up again: exit hooks may have reordered the siblings
     if (it == _children.end()) return nullptr;
     std::unique_ptr<Node> out = std::move(*it);
     _children.erase(it);
@@ -38,8 +39,7 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
 }
 
 void Node::move_child(Node* child, size_t index) {
-    auto it = std::find_if(_children.begin(), _children.end(),
-                           [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
+    auto it = slot_of(child);
     if (it == _children.end()) return;
     std::unique_ptr<Node> keep = std::move(*it);
     _children.erase(it);

@@ -146,6 +146,7 @@ private:
 
     std::shared_ptr<detail::NodeAnchor> anchor() const;
 
+    std::vector<std::unique_ptr<Node>>::iterator slot_of(const Node* child);
     void propagate_enter(SceneTree* tree);
     void propagate_exit();
 
