@@ -13,11 +13,10 @@ namespace {
 
 struct FrameLog : eng::Node {
     std::vector<double> dts;
-    const Clock* clock = nullptr;
-    std::vector<int64_t> msecs;
+    std::vector<int64_t> msecs;  // the tree's clock, as nodes read it
     void process(double dt) override {
         dts.push_back(dt);
-        if (clock) msecs.push_back(clock->msec());
+        msecs.push_back(tree()->clock().msec());
     }
 };
 
@@ -37,7 +36,6 @@ TEST(App, FixedStepAdvancesFrameTimeAndClockTogether) {
     SceneTree tree;
     Clock clock(ClockMode::Manual);
     auto* log = tree.root().make_child<FrameLog>();
-    log->clock = &clock;
     App app(tree, clock, {}, {.fixed_step = 0.05});
     tree.set_time_scale(2.0);
     for (int i = 0; i < 3; ++i) app.step_frame();

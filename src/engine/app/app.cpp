@@ -11,6 +11,7 @@ namespace eng {
 
 App::App(SceneTree& tree, Clock& clock, AppDevices devices, AppOptions options)
     : _tree(tree), _clock(clock), _dev(devices), _opt(options), _last_seconds(clock.seconds()) {
+    _tree.use_clock(_clock);
     if (!std::isfinite(_opt.fixed_step) || _opt.fixed_step < 0.0) _opt.fixed_step = 0.0;
     if (!std::isfinite(_opt.max_step) || _opt.max_step <= 0.0) _opt.max_step = 0.1;
 }

@@ -34,7 +34,8 @@ struct AppDevices {
 
 class App {
 public:
-    /** In fixed-step mode the clock should be a manual one: the loop moves it. */
+    /** The tree reads its clock from here on. In fixed-step mode the clock should be a manual one:
+     *  the loop moves it. */
     App(SceneTree& tree, Clock& clock, AppDevices devices, AppOptions options = {});
     App(const App&) = delete;
     App& operator=(const App&) = delete;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/task_scheduler.h"
 #include "engine/core/timer_set.h"
 #include "engine/input/input_router.h"
@@ -32,6 +33,10 @@ public:
 
     Node& root() { return *_root; }
     InputRouter& input() { return _input; }
+    /** The monotonic millisecond clock that nodes measure time windows against. */
+    const Clock& clock() const { return *_clock; }
+    /** Replaces the tree's own real clock (the frame loop hands over its own); c must outlive the tree. */
+    void use_clock(const Clock& c) { _clock = &c; }
 
     // ---- frame ----------------------------------------------------------------------------
     /** One frame step; raw_dt in seconds (negative or non-finite counts as 0). */
@@ -74,6 +79,8 @@ private:
     void run_deferred();
     void free_queued();
 
+    Clock _own_clock;
+    const Clock* _clock = &_own_clock;
     std::unique_ptr<Node> _root;
     InputRouter _input;
     TimerSet _timers;
