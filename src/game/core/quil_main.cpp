@@ -2,6 +2,11 @@
 
 QuilMain::QuilMain(const QuilMainPorts& ports) : eng::Node("main") { _wire(ports); }
 
+QuilMain::QuilMain(QuilStartupEnv env)
+    : eng::Node("main"), _env(std::make_unique<QuilStartupEnv>(std::move(env))) {}
+
+QuilMain::~QuilMain() = default;
+
 void QuilMain::_wire(const QuilMainPorts& ports) {
     net = ports.net;
     world = ports.world;

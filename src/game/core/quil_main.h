@@ -11,14 +11,27 @@
 //   quil_main_casting.cpp    cast acknowledgements, rejections and the press buffer
 //   quil_main_feedback.cpp   banner, arrival, shake, quest conversion, panels hand-over
 //   quil_main_hooks.cpp      operations of features not built yet (see there)
+//   quil_main_settings.cpp   command line, config.cfg and the remembered credentials
 #include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/io/data_folder.h"
 #include "engine/io/json.h"
 #include "engine/scene/node.h"
 #include "game/core/ports.h"
+#include "game/core/quil_command_line.h"
+
+namespace eng {
+class Clock;
+class System;
+class Window;
+}  // namespace eng
 
 /** The collaborators the main controller talks to; all must outlive it. */
 struct QuilMainPorts {
@@ -31,11 +44,26 @@ struct QuilMainPorts {
     const QuilClockPort* clock = nullptr;
 };
 
+/** What start-up takes from the process: its arguments, its folders and its devices. */
+struct QuilStartupEnv {
+    QuilCommandLine args;
+    std::filesystem::path user_dir;       /**< per-user data folder: config.cfg, credentials.cfg */
+    eng::System* system = nullptr;        /**< device facts for the pass phrase; required */
+    eng::Window* window = nullptr;        /**< null when headless: the window is not sized */
+    eng::Clock* clock = nullptr;          /**< the monotonic clock; required */
+};
+
 class QuilMain : public eng::Node {
 public:
     using Json = eng::Json;
 
+    /** The default game server; packagers set the real host at build time. */
+    static constexpr std::string_view DEFAULT_SERVER = QUIL_DEFAULT_SERVER;
+
     explicit QuilMain(const QuilMainPorts& ports);
+    /** A controller that builds its own collaborators once it enters the scene tree. */
+    explicit QuilMain(QuilStartupEnv env);
+    ~QuilMain() override;
     /** Points the controller at its collaborators (start-up does this once it has built them). */
     void _wire(const QuilMainPorts& ports);
 
@@ -53,6 +81,23 @@ public:
     QuilWorldPort* world = nullptr;
     QuilHudPort* hud = nullptr;
     QuilPanelsPort* panels = nullptr;
+
+    // ---- start-up and settings (quil_main_settings.cpp) -------------------------------------
+    std::string server_url{DEFAULT_SERVER};  /**< game-server URL of the next sign-in */
+    bool _selftest = false;           /**< the self-test run starts at the end of start-up */
+    std::string _screenshot_dir;      /**< where the self-test writes pictures; empty: none */
+    std::string _autologin;           /**< "user:pass" to sign in with at once; empty: none */
+    /** Reads the options, the user arguments first, so a later occurrence wins. */
+    void _parse_args();
+    /** config.cfg, then, when remembering, credentials.cfg. */
+    void _load_config();
+    /** Writes this controller's keys of config.cfg, keeping every other key; forgets the
+     *  credentials file when not remembering. Failures are ignored. */
+    void _save_config();
+    /** Writes credentials.cfg (owner-only, encrypted) when remembering a complete login. */
+    void _persist_remembered_credentials();
+    /** The pass phrase of credentials.cfg, made anew from the device each time; never shown. */
+    std::string _credential_key() const;
 
     // ---- sign-in ----------------------------------------------------------------------------
     bool _in_game = false;            /**< true from the first entry on, for the whole run */
@@ -209,5 +254,11 @@ private:
     void _maybe_battle_dialogue();
     void _cultivation_ceremony();
     void _start_dialogue(const Json& lines);
-    void _persist_remembered_credentials();
+
+    // quil_main_settings.cpp
+    /** The per-user folder; none for a controller made without a start-up environment. */
+    std::optional<eng::DataFolder> _user_folder() const;
+    void _load_credentials(const eng::DataFolder& folder);
+
+    std::unique_ptr<QuilStartupEnv> _env;  /**< set only for a controller that starts itself */
 };

@@ -1,7 +1,6 @@
 // Operations that belong to features built in their own files later (casting, combat
-// presentation, own actions, tribulation, route guidance, story and dialogue, remembered
-// credentials). Until then they do nothing; each feature replaces its entries here with its
-// own quil_main_*.cpp.
+// presentation, own actions, tribulation, route guidance, story and dialogue). Until then they
+// do nothing; each feature replaces its entries here with its own quil_main_*.cpp.
 #include "game/core/quil_main.h"
 
 using eng::Json;
@@ -26,4 +25,3 @@ void QuilMain::_maybe_intro_dialogue() {}
 void QuilMain::_maybe_battle_dialogue() {}
 void QuilMain::_cultivation_ceremony() {}
 void QuilMain::_start_dialogue(const Json&) {}
-void QuilMain::_persist_remembered_credentials() {}
