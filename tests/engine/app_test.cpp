@@ -2,7 +2,10 @@
 
 #include "engine/app/app.h"
 #include "engine/platform/input_feed.h"
+#include "engine/render/canvas.h"
+#include "engine/render/null/null_renderer.h"
 #include "engine/scene/scene_tree.h"
+#include "support/headless_loop.h"
 
 using eng::App;
 using eng::Clock;
@@ -85,9 +88,7 @@ TEST(App, RunEndsOnWindowCloseOrWithTheTreesExitCode) {
 }
 
 TEST(App, HeadlessFramesStillCountAsDrawnForWaitingTasks) {
-    SceneTree tree;
-    Clock clock(ClockMode::Manual);
-    App app(tree, clock, {}, {.fixed_step = 1.0 / 60});
+    test::HeadlessLoop loop;
     int drawn = 0;
     auto waiter = [](SceneTree& t, int& n) -> eng::Task {
         co_await t.frame_drawn();
@@ -95,8 +96,22 @@ TEST(App, HeadlessFramesStillCountAsDrawnForWaitingTasks) {
         co_await t.frame_drawn();
         ++n;
     };
-    tree.start(waiter(tree, drawn));
-    app.step_frame();
-    app.step_frame();
+    loop.tree.start(waiter(loop.tree, drawn));
+    loop.frames(2);
     EXPECT_EQ(drawn, 2);
+}
+
+TEST(App, NullRendererGetsEveryFrameAtTheHeadlessSize) {
+    struct Dot : eng::Node {
+        void draw(eng::Canvas& c) override { c.circle({0, 0}, 3, {1, 1, 1, 1}); }
+    };
+    eng::NullRenderer renderer;
+    test::HeadlessLoop loop(&renderer);
+    loop.root().make_child<Dot>();
+    loop.root().make_child<Dot>()->hide();
+    int64_t start = loop.clock.msec();
+    EXPECT_TRUE(loop.frames_until([&] { return loop.clock.msec() - start >= 1000; }));
+    EXPECT_EQ(renderer.frames(), 60) << "one second of fixed 1/60 s frames";
+    EXPECT_EQ(renderer.last_item_count(), 1u);
+    EXPECT_EQ(renderer.last_pixel_size(), eng::Viewport::BASE_CANVAS);
 }

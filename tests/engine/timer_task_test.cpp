@@ -150,6 +150,9 @@ TEST(Clock, ManualClockMovesOnlyWhenAdvanced) {
     clock.advance_ms(16.6);
     EXPECT_EQ(clock.msec(), 33);
     EXPECT_NEAR(clock.seconds(), 0.0332, 1e-9);
+    eng::Clock sixty(eng::ClockMode::Manual);
+    for (int i = 0; i < 60; ++i) sixty.advance_ms(1000.0 / 60.0);
+    EXPECT_EQ(sixty.msec(), 1000) << "summed frame steps must not read a millisecond short";
     eng::Clock real;
     EXPECT_GE(real.msec(), 0);
 }

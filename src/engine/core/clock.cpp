@@ -21,7 +21,10 @@ double Clock::elapsed_ms() const {
     return double(steady_ns() - _origin_ns) / 1e6;
 }
 
-int64_t Clock::msec() const { return int64_t(std::floor(elapsed_ms())); }
+int64_t Clock::msec() const {
+    // A hair of tolerance: sixty steps of 1/60 s must read 1000 ms, not 999.
+    return int64_t(std::floor(elapsed_ms() + 1e-6));
+}
 
 double Clock::seconds() const { return elapsed_ms() / 1000.0; }
 
