@@ -1,0 +1,78 @@
+// The packaged document's places checked against the built-in layouts and roster: every point
+// that a character must reach stays walkable.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/defs/quil_defs.h"
+#include "game/defs_test_docs.h"
+#include "game/defs_test_footprints.h"
+
+using eng::Json;
+using eng::Vec2;
+
+namespace {
+
+class DefsWorldFit : public ::testing::Test {
+protected:
+    void SetUp() override { test_defs::use_docs(QUIL_RESOURCE_DIR "/data/defs.json"); }
+    void TearDown() override { test_defs::use_no_doc(); }
+};
+
+Vec2 point(const Json& rec, const char* kx = "x", const char* ky = "y") {
+    return {static_cast<float>(eng::read_num(rec, kx)), static_cast<float>(eng::read_num(rec, ky))};
+}
+
+::testing::AssertionResult walkable(const std::string& map, Vec2 p) {
+    if (!test_defs::walk_blocked(QuilDefs::td_layout(map), p)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << map << " (" << p.x << ", " << p.y << ") is inside a prop or water";
+}
+
+}  // namespace
+
+TEST_F(DefsWorldFit, PortalsArrivalsAndSpawnsAreWalkable) {
+    const Json& maps = eng::read_arr(QuilDefs::data(), "maps");
+    ASSERT_FALSE(maps.empty()) << "the packaged document has maps";
+    for (const Json& m : maps) {
+        const std::string id = eng::read_str(m, "id");
+        if (eng::has_key(m, "spawnX")) {
+            EXPECT_TRUE(walkable(id, point(m, "spawnX", "spawnY")));
+        }
+        for (const Json& p : eng::read_arr(m, "portals")) {
+            EXPECT_TRUE(walkable(id, point(p))) << "portal to " << eng::read_str(p, "to");
+            EXPECT_TRUE(walkable(eng::read_str(p, "to"), point(p, "toX", "toY"))) << "arrival from " << id;
+        }
+        for (const Json& s : eng::read_arr(m, "spawns")) {
+            const Vec2 centre{static_cast<float>(eng::read_num(s, "xMin") + eng::read_num(s, "xMax")) / 2,
+                              static_cast<float>(eng::read_num(s, "yMin") + eng::read_num(s, "yMax")) / 2};
+            EXPECT_TRUE(walkable(id, centre)) << eng::read_str(s, "species");
+        }
+    }
+}
+
+TEST_F(DefsWorldFit, QuestPointsAreWalkable) {
+    for (const Json& q : QuilDefs::opening_quests()) {
+        const Json& o = eng::read_obj(q, "objective");
+        const int n = eng::read_int(q, "n");
+        if (eng::has_key(o, "x")) {
+            EXPECT_TRUE(walkable(eng::read_str(o, "map", eng::read_str(q, "map")), point(o))) << n;
+        }
+        for (const Json& s : eng::read_arr(o, "spots")) EXPECT_TRUE(walkable(eng::read_str(s, "map"), point(s))) << n;
+        const Json& sc = eng::read_obj(o, "scripted");
+        if (!sc.empty()) {
+            EXPECT_TRUE(walkable(eng::read_str(sc, "map"), point(sc))) << n;
+        }
+    }
+}
+
+TEST_F(DefsWorldFit, CharactersStandOutsideProps) {
+    for (const char* map : {"village", "town", "assembly", "map3", "intro"}) {
+        const QuilMapLayout l = QuilDefs::td_layout(map);
+        for (const QuilNpcSpot& s : QuilDefs::td_npcs(map)) {
+            for (const QuilProp& p : l.props) {
+                auto f = test_defs::footprint(p);
+                EXPECT_FALSE(f && f->has_point({s.x, s.y})) << map << " " << s.id << " inside " << p.kind;
+            }
+        }
+    }
+}
