@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -95,6 +96,9 @@ TEST(SceneDraw, OrderFollowsResolvedZThenTreeOrderAndYSort) {
          "world bottom top "},
         {"a hidden node hides its subtree",
          {{"a", "", 0, ZMode::Relative, 0, false, true}, {"a1", "a", 99}, {"b", ""}}, "b "},
+        {"a node at a non-finite place draws nothing, nor do its children",
+         {{"bad", "", 0, ZMode::Relative, std::numeric_limits<float>::infinity()}, {"bad1", "bad"}, {"ok", ""}},
+         "ok "},
         {"z clamps at the limits",
          {{"p", "", 4000}, {"c", "p", 4000}, {"top", "", 4096}}, "p c top "},
     };

@@ -21,6 +21,11 @@ Rect2 bounds_of(const Rect2& r, const Affine2& m) {
     return {lo, hi - lo};
 }
 
+bool finite(const Affine2& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+           std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
 }  // namespace
 
 const std::vector<DrawItem>& DrawPass::run(Node& root, const Viewport& pixels) {
@@ -57,6 +62,7 @@ void DrawPass::visit(Node& node, const Context& parent) {
     if (!node._visible) return;
     Context ctx;
     ctx.transform = parent.transform * node.transform();
+    if (!finite(ctx.transform)) return;  // a node placed at NaN or infinity cannot be drawn anywhere
     ctx.modulate = parent.modulate * node._modulate;
     int z = node._z_mode == ZMode::Relative ? parent.z + node._z_index : node._z_index;
     ctx.z = clamp(z, Node::Z_MIN, Node::Z_MAX);
