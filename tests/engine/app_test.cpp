@@ -115,3 +115,46 @@ TEST(App, NullRendererGetsEveryFrameAtTheHeadlessSize) {
     EXPECT_EQ(renderer.last_item_count(), 1u);
     EXPECT_EQ(renderer.last_pixel_size(), eng::Viewport::BASE_CANVAS);
 }
+
+TEST(App, FramePhasesRunInOrder) {
+    // input, timers, next-frame tasks, process, deferred calls, frees, draw, drawn-frame tasks.
+    struct Phases : eng::Node {
+        std::string* log;
+        explicit Phases(std::string* l) : log(l) {}
+        bool unhandled_input(const eng::InputEvent&) override {
+            *log += "input ";
+            return true;
+        }
+        void process(double) override {
+            *log += "process ";
+            tree()->call_deferred([this] { *log += "deferred "; });
+        }
+        void exit_tree() override { *log += "free "; }
+        void draw(eng::Canvas& c) override {
+            *log += "draw ";
+            c.circle({0, 0}, 1, {1, 1, 1, 1});
+        }
+    };
+    eng::NullRenderer renderer;
+    test::HeadlessLoop loop(&renderer);
+    std::string log;
+    auto* node = loop.root().make_child<Phases>(&log);
+    auto timer = loop.tree.create_timer(0.0);
+    eng::Connection c = timer->timeout.connect([&] { log += "timer "; });
+    auto task = [](SceneTree& t, std::string& out) -> eng::Task {
+        co_await t.next_frame();
+        out += "task ";
+        co_await t.frame_drawn();
+        out += "drawn ";
+    };
+    loop.tree.start(task(loop.tree, log));
+    loop.tree.input().push(eng::synthetic_key(eng::Key::E, true));
+    node->queue_free();
+    loop.frames(1);
+    EXPECT_EQ(log, "input timer task process deferred free drawn ");
+    log.clear();
+    auto* drawn = loop.root().make_child<Phases>(&log);
+    loop.frames(1);
+    EXPECT_EQ(log, "process deferred draw ");
+    (void)drawn;
+}
