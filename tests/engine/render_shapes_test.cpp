@@ -240,3 +240,62 @@ TEST_F(RenderShapes, NonFiniteCallTransformSkipsOnlyItsCommands) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rounded rectangle as the interface draws its boxes: convex, with a feathered edge.
+std::vector<Vec2> rounded_rect(Rect2 r, float radius) {
+    std::vector<Vec2> pts;
+    const Vec2 centres[4] = {{r.x + r.w - radius, r.y + radius}, {r.x + r.w - radius, r.y + r.h - radius},
+                             {r.x + radius, r.y + r.h - radius}, {r.x + radius, r.y + radius}};
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i <= 8; ++i)
+            pts.push_back(centres[k] + Vec2::from_angle(-PI / 2 + (float(k) + float(i) / 8) * PI / 2) * radius);
+    return pts;
+}
+
+TEST_F(RenderShapes, ConvexPolygonHasAFeatheredEdgeAndATransparentRoundedCorner) {
+    for (Vec2 scale : {Vec2{1, 1}, Vec2{-1, 1}}) {  // a mirror flips the winding
+        DrawList list;
+        Canvas c(list);
+        c.set_transform({48, 0}, 0.0f, scale);
+        c.convex_polygon(rounded_rect({-38, 10, 76, 60}, 12), Color(1, 1, 1));
+        draw({&list});
+        EXPECT_EQ(at(48, 40).r, 255);
+        EXPECT_EQ(at(10, 10).r, 0) << "corner outside the radius";
+        EXPECT_EQ(at(48, 72).r, 0);
+        int partial = 0;
+        for (int y = 0; y < 96; ++y)
+            for (int x = 0; x < 96; ++x) partial += at(x, y).r > 8 && at(x, y).r < 247;
+        EXPECT_GT(partial, 20) << "feathered rim";
+    }
+}
+
+TEST_F(RenderShapes, TranslucentConvexFillCoversEachPixelOnce) {
+    DrawList list;
+    Canvas(list).convex_polygon(rounded_rect({8, 8, 80, 80}, 20), Color(1, 1, 1, 0.5f));
+    draw({&list}, BlendMode::Additive);
+    int max = 0;
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 96; ++x) max = std::max(max, at(x, y).r);
+    EXPECT_NEAR(max, 128, 1);
+}
+
+TEST_F(RenderShapes, DegenerateConvexPolygonsRecordNothing) {
+    DrawList list;
+    Canvas c(list);
+    const Vec2 same[] = {{5, 5}, {5, 5}, {5, 5}, {5, 5}};
+    const Vec2 two[] = {{5, 5}, {9, 9}, {5, 5}};
+    const Vec2 bad[] = {{5, 5}, {9, 9}, {INFINITY, 5}};
+    c.convex_polygon(same, Color(1, 1, 1));
+    c.convex_polygon(two, Color(1, 1, 1));
+    c.convex_polygon(bad, Color(1, 1, 1));
+    EXPECT_TRUE(list.empty());
+    EXPECT_TRUE(list.points().empty());
+    const Vec2 flat[] = {{5, 5}, {50, 5}, {90, 5}};
+    c.convex_polygon(flat, Color(1, 1, 1));  // recorded, but has no area to draw
+    draw({&list});
+    EXPECT_EQ(at(50, 5).r, 0);
+}
+
+}  // namespace

@@ -133,6 +133,33 @@ void Canvas::fill(std::span<const Vec2> points, std::span<const Color> colors, s
     }
 }
 
+void Canvas::convex_polygon(std::span<const Vec2> points, Color color, Antialias aa) {
+    if (aa == Antialias::No) {
+        polygon(points, color);
+        return;
+    }
+    if (points.size() < 3 || points.size() > MaxStrokePoints) return;
+    for (Vec2 v : points) {
+        if (!finite(v.x) || !finite(v.y)) return;
+    }
+    DrawCommand& c = begin(DrawOp::Fill, color);
+    c.flags = draw_flag::Antialiased;
+    for (Vec2 v : points) {
+        if (c.point_count == 0 || !(v == _out._points.back())) {
+            _out._points.push_back(v);
+            ++c.point_count;
+        }
+    }
+    if (c.point_count > 1 && _out._points.back() == _out._points[c.points]) {
+        _out._points.pop_back();
+        --c.point_count;
+    }
+    if (c.point_count < 3) {
+        _out._points.resize(c.points);
+        _out._commands.pop_back();
+    }
+}
+
 void Canvas::quad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], uint32_t texture, Color color) {
     DrawCommand& c = begin(DrawOp::Fill, color);
     c.flags = draw_flag::Quad | (texture ? draw_flag::Textured : 0);

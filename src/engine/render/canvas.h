@@ -44,6 +44,8 @@ public:
     /** As polygon, textured: uvs in texels of tex, one per point; colours as above or empty. */
     void polygon(std::span<const Vec2> points, std::span<const Color> colors, std::span<const Vec2> uvs,
                  Texture tex);
+    /** A convex polygon (the caller's promise), by default with an edge feathered over one pixel. */
+    void convex_polygon(std::span<const Vec2> points, Color color, Antialias aa = Antialias::Yes);
     void rect(Rect2 r, Color color, RectStyle style = RectStyle::Filled, float width = 1.0f);
 
     // ---- pictures ----------------------------------------------------------------------

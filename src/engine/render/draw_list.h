@@ -21,7 +21,7 @@ enum class DrawOp : uint8_t {
 };
 
 namespace draw_flag {
-constexpr uint8_t Antialiased = 1;    /**< Stroke: feathered edges */
+constexpr uint8_t Antialiased = 1;    /**< Stroke: feathered edges; Fill: a convex polygon with a feathered edge */
 constexpr uint8_t Closed = 2;         /**< Stroke: last point joins the first */
 constexpr uint8_t Quad = 4;           /**< Fill: four points, two implicit triangles */
 constexpr uint8_t VertexColors = 8;   /**< Fill: one colour per point in colors() */

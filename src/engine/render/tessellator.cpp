@@ -91,6 +91,13 @@ void Tessellator::disc(const DrawCommand& c, const Affine2& m, Color color) {
 void Tessellator::fill(const DrawCommand& c, const Affine2& m, Color color) {
     static constexpr uint32_t QuadIndices[6] = {0, 1, 2, 0, 2, 3};
     const Vec2* p = _list->points().data() + c.points;
+    if (c.flags & draw_flag::Antialiased) {
+        _scratch.resize(c.point_count);
+        for (uint32_t i = 0; i < c.point_count; ++i) _scratch[i] = m.apply(p[i]);
+        _out.set_state(_white, _item->blend, _item->clip);
+        _filler.fill(_out, _scratch, color, _white_uv);
+        return;
+    }
     const Vec2* uv = (c.flags & draw_flag::Textured) ? p + c.point_count : nullptr;
     const Color* colors = (c.flags & draw_flag::VertexColors) ? _list->colors().data() + c.colors : nullptr;
     bool quad = (c.flags & draw_flag::Quad) != 0;

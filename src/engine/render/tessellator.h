@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/batch_builder.h"
+#include "engine/render/convex_filler.h"
 #include "engine/render/draw_item.h"
 #include "engine/render/stroker.h"
 
@@ -29,9 +30,10 @@ private:
     Vec2 _white_uv;
     TextPainter* _text;
     Stroker _stroker;
+    ConvexFiller _filler;
     const DrawList* _list = nullptr;
     const DrawItem* _item = nullptr;
-    std::vector<Vec2> _scratch;  /**< transformed stroke points */
+    std::vector<Vec2> _scratch;  /**< transformed stroke and convex fill points */
 };
 
 }  // namespace eng
