@@ -251,4 +251,8 @@ public:
     // ---- [SECTION] layouts -------------------------------------------------------------
     /** The map's ground layout in world px, built afresh; any id gets one. */
     static QuilMapLayout td_layout(std::string_view map_id);
+
+private:
+    /** The map's layout as written (own or generic): design units, no terrain sets, no extra props. */
+    static QuilMapLayout _td_layout_raw(std::string_view map_id);
 };

@@ -43,41 +43,18 @@ const TerrainRow& terrain_of(std::string_view map_id) {
     return rows.front();
 }
 
-Rect2 scaled(const Rect2& r) {
-    const auto s = static_cast<float>(QuilDefs::MAP_SCALE);
-    return {r.x * s, r.y * s, r.w * s, r.h * s};
-}
-
-void add_rects(std::vector<Rect2>& out, std::span<const Rect2> rects) {
-    for (const Rect2& r : rects) out.push_back(scaled(r));
-}
-
-void add_props(std::vector<QuilProp>& out, std::span<const QuilProp> props) {
-    const auto s = static_cast<float>(QuilDefs::MAP_SCALE);
-    for (QuilProp p : props) {
-        p.x *= s;
-        p.y *= s;
-        out.push_back(p);
-    }
-}
-
-void set_scatter_count(QuilMapLayout& out, int written) {
-    if (written >= 0) out.scatter_n = std::min(MAX_SCATTER, static_cast<int>(std::lround(written * 2.0)));
-}
-
 QuilMapLayout from_own(const RawLayout& raw) {
     QuilMapLayout out;
     out.gcol = raw.gcol;
     out.pcol = raw.pcol;
     out.road_crisp = raw.road_crisp;
-    add_rects(out.paths, raw.paths);
-    add_rects(out.water, raw.water);
-    out.plaza = scaled(raw.plaza);
-    add_props(out.props, raw.props);
-    add_props(out.props, raw.extra_props);
+    out.paths.assign(raw.paths.begin(), raw.paths.end());
+    out.water.assign(raw.water.begin(), raw.water.end());
+    out.plaza = raw.plaza;
+    out.props.assign(raw.props.begin(), raw.props.end());
     out.scatter = raw.scatter;
     out.scatter_mix.assign(raw.scatter_mix.begin(), raw.scatter_mix.end());
-    set_scatter_count(out, raw.scatter_n);
+    if (raw.scatter_n >= 0) out.scatter_n = raw.scatter_n;
     return out;
 }
 
@@ -85,12 +62,13 @@ QuilMapLayout from_theme(const GenericTheme& theme) {
     QuilMapLayout out;
     out.gcol = theme.gcol;
     out.pcol = eng::Color(0.58f, 0.5f, 0.38f);
-    out.paths.push_back(scaled(kGenericRoad));
-    add_props(out.props, quil_defs::generic_props());
-    add_props(out.props, theme.props);
+    out.paths.push_back(kGenericRoad);
+    const auto common = quil_defs::generic_props();
+    out.props.assign(common.begin(), common.end());
+    out.props.insert(out.props.end(), theme.props.begin(), theme.props.end());
     out.scatter = theme.stony ? "rock" : "tree";
     out.scatter_mix.assign(theme.scatter_mix.begin(), theme.scatter_mix.end());
-    set_scatter_count(out, theme.stony ? STONY_SCATTER : TREE_SCATTER);
+    out.scatter_n = theme.stony ? STONY_SCATTER : TREE_SCATTER;
     return out;
 }
 
@@ -103,11 +81,36 @@ void set_terrain(QuilMapLayout& out, const TerrainRow& row) {
     out.plaza_side = row.plaza_side;
 }
 
+Rect2 scaled(const Rect2& r) {
+    const auto s = static_cast<float>(QuilDefs::MAP_SCALE);
+    return {r.x * s, r.y * s, r.w * s, r.h * s};
+}
+
+void scale_to_world(QuilMapLayout& l) {
+    for (Rect2& r : l.paths) r = scaled(r);
+    for (Rect2& r : l.water) r = scaled(r);
+    l.plaza = scaled(l.plaza);
+    const auto s = static_cast<float>(QuilDefs::MAP_SCALE);
+    for (QuilProp& p : l.props) {
+        p.x *= s;
+        p.y *= s;
+    }
+}
+
 }  // namespace
 
-QuilMapLayout QuilDefs::td_layout(std::string_view map_id) {
+QuilMapLayout QuilDefs::_td_layout_raw(std::string_view map_id) {
     const RawLayout* own = own_layout(map_id);
-    QuilMapLayout out = own ? from_own(*own) : from_theme(theme_of(map_id));
+    return own ? from_own(*own) : from_theme(theme_of(map_id));
+}
+
+QuilMapLayout QuilDefs::td_layout(std::string_view map_id) {
+    QuilMapLayout out = _td_layout_raw(map_id);
+    if (const RawLayout* own = own_layout(map_id)) {
+        out.props.insert(out.props.end(), own->extra_props.begin(), own->extra_props.end());
+    }
     set_terrain(out, terrain_of(map_id));
+    scale_to_world(out);
+    if (out.scatter_n) out.scatter_n = std::min(MAX_SCATTER, static_cast<int>(std::lround(*out.scatter_n * 2.0)));
     return out;
 }
