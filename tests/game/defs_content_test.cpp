@@ -8,6 +8,10 @@
 
 using eng::Json;
 
+class DefsContent : public test_defs::DocTest {};
+class DefsSects : public test_defs::DocTest {};
+class DefsSkills : public test_defs::DocTest {};
+
 namespace {
 
 std::vector<std::string> names_of(const Json& list) {
@@ -24,7 +28,7 @@ std::vector<int> ints_of(const Json& list, const char* key) {
 
 }  // namespace
 
-TEST(DefsSects, BuiltInSectsWithoutADocument) {
+TEST_F(DefsSects, BuiltInSectsWithoutADocument) {
     test_defs::use_no_doc();
     const Json sects = QuilDefs::sects();
     ASSERT_EQ(sects.size(), 3u);
@@ -40,7 +44,7 @@ TEST(DefsSects, BuiltInSectsWithoutADocument) {
     EXPECT_EQ(QuilDefs::sect_name(7), "Tán tu");
 }
 
-TEST(DefsSects, DocumentSectsAreCopiedCompletedAndSkipNonRecords) {
+TEST_F(DefsSects, DocumentSectsAreCopiedCompletedAndSkipNonRecords) {
     test_defs::use_docs(test_defs::fixture("content.json"));
     Json sects = QuilDefs::sects();
     ASSERT_EQ(sects.size(), 3u) << "the text entry is skipped";
@@ -53,7 +57,7 @@ TEST(DefsSects, DocumentSectsAreCopiedCompletedAndSkipNonRecords) {
     EXPECT_FALSE(QuilDefs::data()["sects"][0].contains("thu")) << "the document itself is not completed";
 }
 
-TEST(DefsSkills, GeneratedSkillsFollowTheWeaponRangeTable) {
+TEST_F(DefsSkills, GeneratedSkillsFollowTheWeaponRangeTable) {
     test_defs::use_no_doc();
     struct Case {
         int sect, branch;
@@ -80,7 +84,7 @@ TEST(DefsSkills, GeneratedSkillsFollowTheWeaponRangeTable) {
     EXPECT_EQ(eng::read_int(QuilDefs::skill(2, 4), "mp"), 40);
 }
 
-TEST(DefsSkills, TheListChoiceOverDocumentShapes) {
+TEST_F(DefsSkills, TheListChoiceOverDocumentShapes) {
     test_defs::use_docs(test_defs::fixture("content.json"));
     struct Case {
         const char* why;
@@ -104,7 +108,7 @@ TEST(DefsSkills, TheListChoiceOverDocumentShapes) {
     EXPECT_EQ(eng::read_int(QuilDefs::skill(1, 0, 2), "range"), 150) << "generated range from the spear branch";
 }
 
-TEST(DefsSkills, DocumentEntriesAreNormalisedButKeepTheirKeys) {
+TEST_F(DefsSkills, DocumentEntriesAreNormalisedButKeepTheirKeys) {
     test_defs::use_docs(test_defs::fixture("content.json"));
     const Json list = QuilDefs::skills(1, 1);
     struct Case {
@@ -125,7 +129,7 @@ TEST(DefsSkills, DocumentEntriesAreNormalisedButKeepTheirKeys) {
         << "the document is not changed";
 }
 
-TEST(DefsSkills, PlaceholderOutsideTheList) {
+TEST_F(DefsSkills, PlaceholderOutsideTheList) {
     test_defs::use_no_doc();
     for (int idx : {6, -1, 1000}) {
         const Json s = QuilDefs::skill(2, idx);
@@ -138,14 +142,14 @@ TEST(DefsSkills, PlaceholderOutsideTheList) {
     }
 }
 
-TEST(DefsSkills, OlderListFormAndAnAlreadyLockedFifthSlot) {
+TEST_F(DefsSkills, OlderListFormAndAnAlreadyLockedFifthSlot) {
     test_defs::use_docs(test_defs::fixture("older_skills.json"));
     EXPECT_EQ(names_of(QuilDefs::skills(2)), (std::vector<std::string>{"Cũ 0", "Cũ 1", "Cũ 2", "Cũ 3", "Cũ 4"}));
     EXPECT_EQ(QuilDefs::skill(1, 0)["name"], "Đao Kích") << "one older entry is too few; empty sects give built-ins";
     EXPECT_EQ(QuilDefs::skill(0, 4)["name"], "Tán 4");
 }
 
-TEST(DefsContent, LookupsPassOnTheDocumentsOwnRecords) {
+TEST_F(DefsContent, LookupsPassOnTheDocumentsOwnRecords) {
     test_defs::use_docs(test_defs::fixture("content.json"));
     EXPECT_EQ(QuilDefs::opening_quests().size(), 3u);
     EXPECT_EQ(QuilDefs::opening_quest(2)["title"], "Hai") << "the first with that number";
@@ -161,7 +165,7 @@ TEST(DefsContent, LookupsPassOnTheDocumentsOwnRecords) {
     EXPECT_EQ(QuilDefs::checkin_rewards()[0]["stones"], 100);
 }
 
-TEST(DefsContent, WithoutADocumentContentIsEmptyAndTheShopBuiltIn) {
+TEST_F(DefsContent, WithoutADocumentContentIsEmptyAndTheShopBuiltIn) {
     test_defs::use_no_doc();
     EXPECT_TRUE(QuilDefs::opening_quests().empty());
     EXPECT_TRUE(QuilDefs::npc_daily_dialogue().empty());

@@ -9,6 +9,8 @@
 using eng::Color;
 using eng::Json;
 
+class DefsEnhance : public test_defs::DocTest {};
+
 namespace {
 
 /** An equipped record of n items at enhancement e, plus m at enhancement f. */
@@ -22,7 +24,7 @@ Json worn(int n, int e, int m = 0, int f = 0) {
 
 }  // namespace
 
-TEST(DefsEnhance, AttemptRowsByCurrentLevel) {
+TEST_F(DefsEnhance, AttemptRowsByCurrentLevel) {
     test_defs::use_no_doc();
     struct Case {
         int e;
@@ -44,7 +46,7 @@ TEST(DefsEnhance, AttemptRowsByCurrentLevel) {
     EXPECT_EQ(QuilDefs::enhance_rate(40), 8);
 }
 
-TEST(DefsEnhance, StoneCostsAndFees) {
+TEST_F(DefsEnhance, StoneCostsAndFees) {
     test_defs::use_no_doc();
     const std::vector<int> tier0 = {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5};
     for (int e = 0; e < 15; ++e) {
@@ -64,7 +66,7 @@ TEST(DefsEnhance, StoneCostsAndFees) {
     EXPECT_EQ(QuilDefs::enhance_fee(1, 0), 40);
 }
 
-TEST(DefsEnhance, AuraTiersRingsAndPoints) {
+TEST_F(DefsEnhance, AuraTiersRingsAndPoints) {
     struct Case {
         int e, tier, rings, points;
         std::string_view name;
@@ -89,7 +91,7 @@ TEST(DefsEnhance, AuraTiersRingsAndPoints) {
     EXPECT_EQ(QuilDefs::enhance_aura_color(8), Color(0.3f, 0.65f, 1.0f));
 }
 
-TEST(DefsEnhance, FootRingNeedsNineItemsAtAMilestone) {
+TEST_F(DefsEnhance, FootRingNeedsNineItemsAtAMilestone) {
     struct Case {
         const char* why;
         Json equipped;
@@ -109,7 +111,7 @@ TEST(DefsEnhance, FootRingNeedsNineItemsAtAMilestone) {
     EXPECT_EQ(QuilDefs::foot_ring_color(9), QuilDefs::enhance_aura_color(13));
 }
 
-TEST(DefsEnhance, MilestoneLinesGroupRowsByMilestone) {
+TEST_F(DefsEnhance, MilestoneLinesGroupRowsByMilestone) {
     test_defs::use_docs(test_defs::fixture("items.json"));
     const Json weapon = Json{{"slot", "weapon"}, {"tier", 2}, {"enhance", 10}};
     const std::vector<QuilMilestoneLine> lines = QuilDefs::linh_van_lines(weapon);
@@ -127,7 +129,7 @@ TEST(DefsEnhance, MilestoneLinesGroupRowsByMilestone) {
     EXPECT_TRUE(QuilDefs::linh_van_lines(weapon).empty());
 }
 
-TEST(DefsEnhance, SetResonancePicksTheMostWornTier) {
+TEST_F(DefsEnhance, SetResonancePicksTheMostWornTier) {
     test_defs::use_docs(test_defs::fixture("items.json"));
     const QuilSetResonance none = QuilDefs::set_resonance(Json::object());
     EXPECT_EQ(none.tier, -1);

@@ -12,7 +12,10 @@ using eng::Color;
 using eng::Json;
 namespace fs = std::filesystem;
 
-TEST(DefsRealms, RealmTextByLevel) {
+class DefsItems : public test_defs::DocTest {};
+class DefsRealms : public test_defs::DocTest {};
+
+TEST_F(DefsRealms, RealmTextByLevel) {
     struct Case {
         std::string_view server;
         int level;
@@ -27,12 +30,12 @@ TEST(DefsRealms, RealmTextByLevel) {
     for (const auto& c : cases) EXPECT_EQ(QuilDefs::realm_text(c.server, c.level), c.want) << c.level;
 }
 
-TEST(DefsRealms, CapsAreTheLastLayerOfARealm) {
+TEST_F(DefsRealms, CapsAreTheLastLayerOfARealm) {
     for (int level : {9, 19, 29, 99}) EXPECT_TRUE(QuilDefs::is_realm_cap(level)) << level;
     for (int level : {8, 10, 100, 109, -1, 0}) EXPECT_FALSE(QuilDefs::is_realm_cap(level)) << level;
 }
 
-TEST(DefsRealms, BreakthroughNeedsWithoutADocument) {
+TEST_F(DefsRealms, BreakthroughNeedsWithoutADocument) {
     test_defs::use_no_doc();
     struct Case {
         int level, idx;
@@ -56,7 +59,7 @@ TEST(DefsRealms, BreakthroughNeedsWithoutADocument) {
     }
 }
 
-TEST(DefsRealms, DocumentPillsWinEachOnItsOwn) {
+TEST_F(DefsRealms, DocumentPillsWinEachOnItsOwn) {
     test_defs::use_docs(test_defs::fixture("items.json"));
     const QuilTribulationInfo a = QuilDefs::tribulation_info(5);
     EXPECT_EQ(a.pill, "pill_custom");
@@ -66,7 +69,7 @@ TEST(DefsRealms, DocumentPillsWinEachOnItsOwn) {
     EXPECT_EQ(b.pill_name, "Tên Riêng");
 }
 
-TEST(DefsRealms, RadianceGrowsWithTheRealm) {
+TEST_F(DefsRealms, RadianceGrowsWithTheRealm) {
     EXPECT_EQ(QuilDefs::realm_radiance(0).strength, 0.0);
     EXPECT_EQ(QuilDefs::realm_radiance(0).color.a, 0.0f);
     EXPECT_GT(QuilDefs::realm_radiance(50).strength, QuilDefs::realm_radiance(10).strength);
@@ -76,7 +79,7 @@ TEST(DefsRealms, RadianceGrowsWithTheRealm) {
     EXPECT_EQ(QuilDefs::realm_radiance(120).strength, 1.0);
 }
 
-TEST(DefsItems, ItemNames) {
+TEST_F(DefsItems, ItemNames) {
     struct Case {
         bool with_doc;
         std::string_view id;
@@ -104,7 +107,7 @@ TEST(DefsItems, ItemNames) {
     }
 }
 
-TEST(DefsItems, TierAndGradeOfAnItem) {
+TEST_F(DefsItems, TierAndGradeOfAnItem) {
     struct Case {
         const char* item;
         int tier, grade;
@@ -121,7 +124,7 @@ TEST(DefsItems, TierAndGradeOfAnItem) {
     }
 }
 
-TEST(DefsItems, GearPricesAndTierRecords) {
+TEST_F(DefsItems, GearPricesAndTierRecords) {
     test_defs::use_no_doc();
     struct Case {
         int tier, grade;
@@ -154,7 +157,7 @@ TEST(DefsItems, GearPricesAndTierRecords) {
     EXPECT_EQ(QuilDefs::gear_item_name(1, "ring"), "Trúc Ảnh Nhẫn");
 }
 
-TEST(DefsItems, IconsExistAndNeverLeaveTheirFolder) {
+TEST_F(DefsItems, IconsExistAndNeverLeaveTheirFolder) {
     const fs::path root = fs::temp_directory_path() / "quil_defs_icons";
     fs::remove_all(root);
     fs::create_directories(root / "assets/items");

@@ -12,6 +12,8 @@
 using eng::Json;
 namespace fs = std::filesystem;
 
+class DefsLoader : public test_defs::DocTest {};
+
 namespace {
 
 /** Collects warnings while alive. */
@@ -52,7 +54,7 @@ const Json kFallback = Json{{"_fallback", true}};
 
 }  // namespace
 
-TEST(DefsLoader, PackagedDocumentWinsAndTheUserOneIsOnlyAFallback) {
+TEST_F(DefsLoader, PackagedDocumentWinsAndTheUserOneIsOnlyAFallback) {
     using test_defs::fixture;
     struct Case {
         std::string packaged, user, want;
@@ -71,7 +73,7 @@ TEST(DefsLoader, PackagedDocumentWinsAndTheUserOneIsOnlyAFallback) {
     }
 }
 
-TEST(DefsLoader, NoUsableDocumentGivesTheFallbackMarkerForTheWholeRun) {
+TEST_F(DefsLoader, NoUsableDocumentGivesTheFallbackMarkerForTheWholeRun) {
     TempDir tmp;
     const std::string later = (tmp.dir / "defs.json").string();
     test_defs::use_docs(later, test_defs::fixture("list_top.json"));
@@ -82,7 +84,7 @@ TEST(DefsLoader, NoUsableDocumentGivesTheFallbackMarkerForTheWholeRun) {
     EXPECT_EQ(log.lines.size(), 1u) << "only the list document is worth a warning";
 }
 
-TEST(DefsLoader, DamagedDocumentFallsBackWithOneWarning) {
+TEST_F(DefsLoader, DamagedDocumentFallsBackWithOneWarning) {
     WarningLog log;
     test_defs::use_docs(test_defs::fixture("damaged.json"));
     EXPECT_EQ(QuilDefs::data(), kFallback);
@@ -91,7 +93,7 @@ TEST(DefsLoader, DamagedDocumentFallsBackWithOneWarning) {
     EXPECT_EQ(log.lines[0].rfind("[defs] ", 0), 0u) << log.lines[0];
 }
 
-TEST(DefsLoader, EmptyObjectCountsAsLoadedAndIsNotReadAgain) {
+TEST_F(DefsLoader, EmptyObjectCountsAsLoadedAndIsNotReadAgain) {
     TempDir tmp;
     const std::string doc = tmp.write("defs.json", "{}");
     test_defs::use_docs(doc, test_defs::fixture("user.json"));
@@ -100,7 +102,7 @@ TEST(DefsLoader, EmptyObjectCountsAsLoadedAndIsNotReadAgain) {
     EXPECT_EQ(QuilDefs::data(), Json::object());
 }
 
-TEST(DefsLoader, OversizedDocumentIsRefusedUnparsed) {
+TEST_F(DefsLoader, OversizedDocumentIsRefusedUnparsed) {
     TempDir tmp;
     std::string big = R"({"maps": [{"id": "big"}], "pad": ")";
     big.append(QuilDefs::MAX_DOC_BYTES, 'x');
@@ -113,7 +115,7 @@ TEST(DefsLoader, OversizedDocumentIsRefusedUnparsed) {
     EXPECT_NE(log.lines[0].find("16 MiB"), std::string::npos);
 }
 
-TEST(DefsLoader, MapSizesPortalsAndSpawnBoxesAreScaledButNotTheArrivalPoint) {
+TEST_F(DefsLoader, MapSizesPortalsAndSpawnBoxesAreScaledButNotTheArrivalPoint) {
     test_defs::use_docs(test_defs::fixture("scaled.json"));
     const Json& map = eng::read_arr(QuilDefs::data(), "maps")[0];
     struct Case {
@@ -135,7 +137,7 @@ TEST(DefsLoader, MapSizesPortalsAndSpawnBoxesAreScaledButNotTheArrivalPoint) {
     EXPECT_TRUE(map["spawnX"].is_number_float()) << "scaled values become reals";
 }
 
-TEST(DefsLoader, PointsInQuestsAndStoryAreScaledAtAnyDepth) {
+TEST_F(DefsLoader, PointsInQuestsAndStoryAreScaledAtAnyDepth) {
     test_defs::use_docs(test_defs::fixture("scaled.json"));
     const Json& doc = QuilDefs::data();
     const Json& objective = doc["openingQuests"][0]["objective"];
@@ -152,7 +154,7 @@ TEST(DefsLoader, PointsInQuestsAndStoryAreScaledAtAnyDepth) {
     EXPECT_EQ(point(doc["monsters"][0]), (P{5, 5})) << "monsters are not scaled";
 }
 
-TEST(DefsLoader, DeepNestingStopsTheWalkWithoutFailing) {
+TEST_F(DefsLoader, DeepNestingStopsTheWalkWithoutFailing) {
     TempDir tmp;
     std::string deep = R"({"openingQuests": [{"x": 2, "y": 4, "k": )";
     for (int i = 0; i < 300; ++i) deep += "[";

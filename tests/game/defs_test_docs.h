@@ -1,6 +1,7 @@
 #pragma once
 // Points QuilDefs at fixture documents (or at none) and reloads, for tests of the game data.
-#include <filesystem>
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,11 @@ inline void use_docs(const std::string& packaged, const std::string& user = miss
 
 /** No document at all: every lookup answers from its built-in table. */
 inline void use_no_doc() { use_docs(missing(), missing()); }
+
+/** Tests that point the catalogue at their own documents and leave it at the packaged one. */
+class DocTest : public ::testing::Test {
+protected:
+    void TearDown() override { use_docs(QUIL_RESOURCE_DIR "/data/defs.json", ""); }
+};
 
 }  // namespace test_defs

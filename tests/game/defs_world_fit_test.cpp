@@ -13,10 +13,9 @@ using eng::Vec2;
 
 namespace {
 
-class DefsWorldFit : public ::testing::Test {
+class DefsWorldFit : public test_defs::DocTest {
 protected:
     void SetUp() override { test_defs::use_docs(QUIL_RESOURCE_DIR "/data/defs.json"); }
-    void TearDown() override { test_defs::use_no_doc(); }
 };
 
 Vec2 point(const Json& rec, const char* kx = "x", const char* ky = "y") {
