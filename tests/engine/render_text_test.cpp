@@ -60,6 +60,22 @@ TEST(FontLibrary, RolePathComesFirstAndAMissingFileFallsBack) {
     EXPECT_NE(fonts.face_path(fonts.lookup(2, U'Q').face).find("Bold"), std::string::npos);
 }
 
+TEST(FontLibrary, WeightAxisOfAVariableFontMakesItBolder) {
+    const std::string inter = "/usr/share/fonts/truetype/inter-vf/Inter.var.ttf";
+    FontLibrary fonts;
+    fonts.set_role_path(1, inter);
+    fonts.set_role_path(2, inter, 700.0f);
+    fonts.set_role_path(3, inter, 1e9f);  // clamped to the axis
+    fonts.set_role_path(4, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 700.0f);  // no axis: ignored
+    ASSERT_NE(fonts.face_path(fonts.lookup(1, U'a').face), "") << "Inter variable font missing";
+    const char* text = "Đăng nhập Quillmere";
+    float regular = fonts.measure({1, 20}, text), bold = fonts.measure({2, 20}, text);
+    EXPECT_GT(bold, regular * 1.03f);
+    EXPECT_GE(fonts.measure({3, 20}, text), bold);
+    EXPECT_FLOAT_EQ(fonts.measure({4, 20}, text), fonts.measure({0, 20}, text));
+    EXPECT_NE(fonts.lookup(1, U'a').face, fonts.lookup(2, U'a').face) << "one face per weight";
+}
+
 using RenderText = render_test::PixelFixture;
 
 int lit_pixels(const Image& img, int channel) {

@@ -4,8 +4,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
+#include FT_MULTIPLE_MASTERS_H
 #include FT_STROKER_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -21,7 +23,9 @@ namespace {
 
 struct FontFile {
     std::string path;
-    int index = 0;  /**< face within a collection (.ttc) */
+    int index = 0;        /**< face within a collection (.ttc) */
+    float weight = 0.0f;  /**< variable-font weight axis value; 0 for the default */
+    bool operator==(const FontFile&) const = default;
 };
 
 // The faces every chain falls back to, by family, before asking per code point.
@@ -37,6 +41,7 @@ struct FontLibrary::Impl {
     };
     struct Role {
         std::string path;
+        float weight = 0.0f;
         bool loaded = false;
         std::vector<uint16_t> chain;  /**< the packaged face, if it loads */
     };
@@ -62,7 +67,7 @@ struct FontLibrary::Impl {
 
     std::optional<uint16_t> open(const FontFile& file) {
         for (size_t i = 0; i < faces.size(); ++i) {
-            if (faces[i].file.path == file.path && faces[i].file.index == file.index) return uint16_t(i);
+            if (faces[i].file == file) return uint16_t(i);
         }
         if (!ft || faces.size() >= UINT16_MAX) return std::nullopt;
         FT_Face face = nullptr;
@@ -71,8 +76,23 @@ struct FontLibrary::Impl {
             FT_Done_Face(face);
             return std::nullopt;
         }
+        if (file.weight > 0.0f) set_weight(face, file.weight);
         faces.push_back({file, face, 0});
         return uint16_t(faces.size() - 1);
+    }
+
+    void set_weight(FT_Face face, float weight) {
+        FT_MM_Var* mm = nullptr;
+        if (!FT_HAS_MULTIPLE_MASTERS(face) || FT_Get_MM_Var(face, &mm) != 0) return;
+        std::vector<FT_Fixed> coords(mm->num_axis);
+        for (FT_UInt a = 0; a < mm->num_axis; ++a) {
+            const FT_Var_Axis& axis = mm->axis[a];
+            coords[a] = axis.def;
+            if (axis.tag == FT_MAKE_TAG('w', 'g', 'h', 't'))
+                coords[a] = std::clamp(FT_Fixed(std::lround(weight * 65536.0f)), axis.minimum, axis.maximum);
+        }
+        FT_Set_Var_Design_Coordinates(face, mm->num_axis, coords.data());
+        FT_Done_MM_Var(ft, mm);
     }
 
     // What fontconfig offers for a family, or for a code point when family is null.
@@ -101,7 +121,7 @@ struct FontLibrary::Impl {
         bool has = family || (FcPatternGetCharSet(m, FC_CHARSET, 0, &cs) == FcResultMatch && FcCharSetHasChar(cs, cp));
         if (has && FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch) {
             FcPatternGetInteger(m, FC_INDEX, 0, &index);
-            out = FontFile{reinterpret_cast<const char*>(file), index};
+            out = FontFile{reinterpret_cast<const char*>(file), index, 0.0f};
         }
         FcPatternDestroy(m);
         return out;
@@ -124,7 +144,7 @@ struct FontLibrary::Impl {
         if (!role.loaded) {
             role.loaded = true;
             if (!role.path.empty()) {
-                if (auto id = open({role.path, 0})) role.chain.push_back(*id);
+                if (auto id = open({role.path, 0, role.weight})) role.chain.push_back(*id);
                 else log_warn("[render] font not loaded, using fallbacks: " + role.path);
             }
             load_fallbacks();
@@ -220,9 +240,10 @@ FontLibrary::FontLibrary() : _impl(std::make_unique<Impl>()) {
 
 FontLibrary::~FontLibrary() = default;
 
-void FontLibrary::set_role_path(FontRole role, std::string path) {
+void FontLibrary::set_role_path(FontRole role, std::string path, float weight) {
     if (role >= _impl->roles.size()) _impl->roles.resize(size_t(role) + 1);
-    _impl->roles[role] = Impl::Role{std::move(path), false, {}};
+    weight = std::isfinite(weight) ? std::clamp(weight, 0.0f, 1000.0f) : 0.0f;
+    _impl->roles[role] = Impl::Role{std::move(path), weight, false, {}};
     std::erase_if(_impl->lookups, [role](const auto& kv) { return (kv.first >> 32) == role; });
     ++_generation;
 }

@@ -46,8 +46,12 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    /** The packaged font file of a role (absolute path); loaded when the role is first used. */
-    void set_role_path(FontRole role, std::string path);
+    /**
+     * The packaged font file of a role (absolute path); loaded when the role is first used.
+     * weight sets the weight axis of a variable font (700 is bold); 0 keeps the file's default,
+     * and a file without that axis ignores it.
+     */
+    void set_role_path(FontRole role, std::string path, float weight = 0.0f);
 
     /** Changes whenever a role's font changes: glyph choices cached elsewhere are then stale. */
     uint32_t generation() const { return _generation; }
