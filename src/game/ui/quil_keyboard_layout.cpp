@@ -1,0 +1,89 @@
+#include "game/ui/quil_keyboard_layout.h"
+
+namespace {
+
+using Page = QuilKeyPage;
+using Action = QuilKeyAction;
+
+QuilKey type_key(std::string text, bool shift) {
+    if (shift && text.size() == 1 && text[0] >= 'a' && text[0] <= 'z') text[0] = char(text[0] - 'a' + 'A');
+    return {text, Action::Type, text};
+}
+
+QuilKey command(std::string label, Action action, float stretch, bool accent = true) {
+    return {std::move(label), action, {}, Page::Abc, stretch, accent};
+}
+
+QuilKey page_key(std::string label, Page page, float stretch) {
+    return {std::move(label), Action::Page, {}, page, stretch, true};
+}
+
+/** One key per single-byte character of chars. */
+QuilKeyRow char_row(std::string_view chars, bool shift) {
+    QuilKeyRow row;
+    for (char c : chars) row.push_back(type_key(std::string(1, c), shift));
+    return row;
+}
+
+/** Our own constant: valid UTF-8, so a code point starts at every byte that is not 10xxxxxx. */
+std::vector<std::string> code_points(std::string_view s) {
+    std::vector<std::string> out;
+    for (char c : s) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) out.emplace_back();
+        out.back().push_back(c);
+    }
+    return out;
+}
+
+QuilKeyRow bottom_row(Page page) {
+    QuilKeyRow row;
+    if (page == Page::Vn) row.push_back(page_key("ABC", Page::Abc, 1.4f));
+    else row.push_back(page_key("Tiếng Việt", Page::Vn, 1.8f));
+    if (page != Page::Sym) row.push_back(page_key("?123", Page::Sym, 1.2f));
+    row.push_back(command("Bàn phím máy", Action::System, 2.0f));
+    QuilKey space{"␣", Action::Type, " "};
+    space.stretch = 4.0f;
+    row.push_back(space);
+    row.push_back(type_key(".", false));
+    row.push_back(type_key("@", false));
+    row.push_back(command("Xong ⏎", Action::Done, 2.0f));
+    return row;
+}
+
+std::vector<QuilKeyRow> abc_page(bool shift) {
+    QuilKeyRow fourth{command("⇧", Action::Shift, 1.6f, shift)};
+    for (QuilKey& k : char_row("zxcvbnm", shift)) fourth.push_back(std::move(k));
+    fourth.push_back(command("⌫", Action::Backspace, 1.6f));
+    return {char_row("1234567890", shift), char_row("qwertyuiop", shift), char_row("asdfghjkl", shift),
+            std::move(fourth), bottom_row(Page::Abc)};
+}
+
+std::vector<QuilKeyRow> sym_page() {
+    QuilKeyRow third{page_key("ABC", Page::Abc, 1.6f)};
+    for (QuilKey& k : char_row("'\",.<>/?\\|", false)) third.push_back(std::move(k));
+    third.push_back(command("⌫", Action::Backspace, 1.6f));
+    return {char_row("!@#$%^&*()", false), char_row("-_=+[]{};:", false), std::move(third),
+            bottom_row(Page::Sym)};
+}
+
+std::vector<QuilKeyRow> vn_page() {
+    std::vector<QuilKeyRow> rows;
+    const std::vector<std::string> letters = code_points(QuilKeyboardLayout::VN_CHARS);
+    for (size_t i = 0; i < letters.size(); ++i) {
+        if (i % QuilKeyboardLayout::VN_ROW == 0) rows.emplace_back();
+        rows.back().push_back(type_key(letters[i], false));
+    }
+    rows.push_back(bottom_row(Page::Vn));
+    return rows;
+}
+
+}  // namespace
+
+std::vector<QuilKeyRow> QuilKeyboardLayout::rows(QuilKeyPage page, bool shift) {
+    switch (page) {
+        case Page::Sym: return sym_page();
+        case Page::Vn: return vn_page();
+        case Page::Abc: break;
+    }
+    return abc_page(shift);
+}
