@@ -222,3 +222,14 @@ TEST(InputRouting, HeldKeysFollowPressAndReleaseEvenWhenTaken) {
     EXPECT_FALSE(tree.input().key_held(eng::Key::Count));
     tree.input().remove_stage(&taker);
 }
+
+TEST(InputEvents, PointerPositionOnlyForPointerEvents) {
+    const eng::Vec2 at{12, 34};
+    EXPECT_EQ(eng::synthetic_touch(1, true, at).pointer_position(), at);
+    EXPECT_EQ(eng::synthetic_drag(0, at, {1, 1}).pointer_position(), at);
+    EXPECT_EQ(eng::synthetic_mouse_button(eng::MouseButton::Right, false, at).pointer_position(), at);
+    EXPECT_EQ(eng::synthetic_mouse_motion(at, {}).pointer_position(), at);
+    EXPECT_EQ((InputEvent{eng::MouseWheelEvent{{0, 1}, at}}).pointer_position(), at);
+    EXPECT_EQ(eng::synthetic_key(eng::Key::A, true).pointer_position(), std::nullopt);
+    EXPECT_EQ((InputEvent{eng::TextEvent{"ư"}}).pointer_position(), std::nullopt);
+}

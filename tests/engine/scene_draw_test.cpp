@@ -124,7 +124,9 @@ TEST(SceneDraw, RetainedCommandsAreKeptUntilARedrawIsAsked) {
     EXPECT_EQ(dot->draw_list().commands().size(), commands) << "old commands kept";
     EXPECT_FLOAT_EQ(dot->draw_list().commands()[0].width, 4.0f);
     dot->queue_redraw();
+    EXPECT_TRUE(dot->redraw_pending());
     tree.draw(Viewport{});
+    EXPECT_FALSE(dot->redraw_pending());
     EXPECT_EQ(dot->recordings, 2);
     EXPECT_FLOAT_EQ(dot->draw_list().commands()[0].width, 9.0f);
     EXPECT_EQ(dot->draw_list().commands().size(), commands) << "re-recorded, not appended";

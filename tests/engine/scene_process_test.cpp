@@ -67,12 +67,15 @@ TEST(SceneProcess, RunsParentsBeforeChildrenAndChildrenInOrderAdded) {
 TEST(SceneProcess, HiddenNodesRunAndPausedNodesSkipOnlyThemselves) {
     SceneTree tree;
     std::string log;
-    build(tree, {{"a", ""}, {"a1", "a"}, {"b", ""}}, &log);
-    tree.root().find_child("b")->hide();
+    build(tree, {{"a", ""}, {"a1", "a"}, {"b", ""}, {"b1", "b"}}, &log);
+    Node* b = tree.root().find_child("b");
+    b->hide();
     tree.root().find_child("a")->set_processing(false);
     log.clear();
     tree.step(0.016);
-    EXPECT_EQ(log, "a1 b ");
+    EXPECT_EQ(log, "a1 b b1 ");
+    EXPECT_TRUE(b->find_child("b1")->visible());
+    EXPECT_FALSE(b->find_child("b1")->is_visible_in_tree());
 }
 
 TEST(SceneProcess, EnterRunsParentFirstAndExitChildrenFirst) {
@@ -154,7 +157,7 @@ TEST(SceneFree, FreeingParentAndChildInOneFrameIsSafe) {
     build(tree, {{"a", ""}, {"a1", "a"}, {"a1x", "a1"}}, &log);
     Node* a = tree.root().find_child("a");
     Node* a1x = a->find_child("a1x", eng::FindMode::Recursive);
-    eng::Handle<Node> hx(a1x);
+    eng::Handle<Node> hx = a1x->handle();
     a1x->queue_free();
     a->queue_free();
     a1x->queue_free();  // twice is once
@@ -189,6 +192,7 @@ TEST(SceneTree, TimeScaleScalesFrameTimeAndRejectsBadValues) {
     tree.set_time_scale(0.5);
     tree.step(0.1);
     EXPECT_DOUBLE_EQ(n->total, 0.05);
+    EXPECT_DOUBLE_EQ(tree.frame_time(), 0.05);
     tree.set_time_scale(std::nan(""));
     tree.step(0.1);
     tree.set_time_scale(2.0);

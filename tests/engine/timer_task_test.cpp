@@ -49,6 +49,7 @@ TEST(Timers, StoppedTimerNeverFiresAndZeroFiresNextStep) {
     auto stopped = tree.create_timer(0.2);
     eng::Connection c1 = stopped->timeout.connect([&] { fired += 10; });
     stopped->stop();
+    EXPECT_EQ(stopped->time_left(), 0.0);
     auto instant = tree.create_timer(std::nan(""));
     eng::Connection c2 = instant->timeout.connect([&] { ++fired; });
     tree.step(0.0);

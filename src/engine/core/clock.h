@@ -17,7 +17,6 @@ public:
     double seconds() const;
     /** Moves a manual clock forward by ms (negative or non-finite amounts are ignored). */
     void advance_ms(double ms);
-    ClockMode mode() const { return _mode; }
 
 private:
     double elapsed_ms() const;

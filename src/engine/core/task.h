@@ -66,7 +66,6 @@ public:
     Task& operator=(const Task&) = delete;
     ~Task() { reset(); }
 
-    bool valid() const { return bool(_h); }
     bool done() const { return !_h || _h.done(); }
 
     // Awaiting a Task runs it inside the awaiting chain and resumes the awaiter when it ends.

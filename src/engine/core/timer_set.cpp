@@ -28,10 +28,4 @@ void TimerSet::advance(double dt) {
     _firing.clear();
 }
 
-size_t TimerSet::active_count() const {
-    size_t n = 0;
-    for (auto& t : _timers) n += t->_active ? 1 : 0;
-    return n;
-}
-
 }  // namespace eng

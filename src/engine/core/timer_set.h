@@ -17,7 +17,6 @@ public:
     std::shared_ptr<Timer> create(double seconds);
     /** dt: seconds of frame time of this frame. Timers made by a handler wait for the next advance. */
     void advance(double dt);
-    size_t active_count() const;
 
 private:
     std::vector<std::shared_ptr<Timer>> _timers;
