@@ -127,13 +127,14 @@ TEST_F(RenderShapes, AdditiveOverlapShowsNoTriangleOverlapInsideAConcaveFill) {
 
 TEST_F(RenderShapes, TranslucentPolylineHasNoDarkerJoints) {
     // Sharp and gentle turns: mitred and bevelled joints, open and closed.
-    for (Antialias aa : {Antialias::No, Antialias::Yes}) {
+    for (auto [aa, width] : {std::pair{Antialias::No, 9.0f}, std::pair{Antialias::Yes, 9.0f},
+                             std::pair{Antialias::Yes, 2.5f}, std::pair{Antialias::No, 1.0f}}) {
         DrawList list;
         Canvas c(list);
         const Vec2 zig[] = {{8, 20}, {40, 60}, {50, 10}, {70, 50}, {90, 45}, {60, 88}};
-        c.polyline(zig, Color(1, 1, 1, 0.5f), 9.0f, aa);
+        c.polyline(zig, Color(1, 1, 1, 0.5f), width, aa);
         c.rect({12, 70, 30, 18}, Color(1, 1, 1, 0.5f), RectStyle::Outline, 5.0f);
-        draw({&list});
+        draw({&list}, BlendMode::Additive);
         int max = 0;
         for (int y = 0; y < 96; ++y)
             for (int x = 0; x < 96; ++x) max = std::max(max, at(x, y).r);
