@@ -1,6 +1,7 @@
 // Pictures: the per-path cache, modulation, source regions and mirroring, on real pixels.
 #include <gtest/gtest.h>
 
+#include "engine/render/edge_bleed.h"
 #include "engine/render/null/null_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "render_test_support.h"
@@ -148,6 +149,43 @@ TEST_F(RenderTexture, InvalidTexturesRecordNothing) {
     c.texture_rect(Texture{7, 0, 5}, {0, 0, 10, 10});
     c.texture_rect(Texture{1, 4, 4}, {0, 0, std::nanf(""), 10});
     EXPECT_TRUE(list.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EdgeBleed, TransparentTexelsTakeTheirNeighboursColourAndStayTransparent) {
+    Image img = solid_strip({{0, 0, 0, 0}, {200, 100, 0, 255}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0},
+                             {0, 0, 0, 0}, {0, 0, 0, 0}});
+    EdgeBleed::apply(img);
+    for (int x : {0, 2, 3, 4, 5}) {
+        EXPECT_EQ(img.pixel(x, 0)[0], 200) << x;
+        EXPECT_EQ(img.pixel(x, 0)[1], 100) << x;
+        EXPECT_EQ(img.pixel(x, 0)[3], 0) << x;
+    }
+    EXPECT_EQ(img.pixel(6, 0)[0], 0) << "beyond the passes";
+    Image all_clear = solid_strip({{9, 9, 9, 0}, {9, 9, 9, 0}});
+    EdgeBleed::apply(all_clear);
+    EXPECT_EQ(all_clear.pixel(0, 0)[0], 9);
+    Image none;
+    EdgeBleed::apply(none);
+}
+
+TEST_F(RenderTexture, LoadedSpriteShowsNoDarkHaloWhenStretched) {
+    // White texel beside a transparent black one, stretched over white: any grey is a halo.
+    Image img = solid_strip({{0, 0, 0, 0}, {255, 255, 255, 255}});
+    std::string path = ::testing::TempDir() + "halo.png";
+    ASSERT_TRUE(save_png(path, img, PngAlpha::Keep));
+    TextureCache cache(*renderer);
+    Texture t = cache.get(path);
+    ASSERT_TRUE(t.valid());
+    DrawList list;
+    Canvas c(list);
+    c.rect({0, 0, 96, 96}, Color(1, 1, 1));
+    c.texture_rect(t, {0, 0, 96, 96});
+    draw({&list});
+    for (int x = 0; x < 96; ++x) ASSERT_GE(at(x, 48).r, 250) << x;
 }
 
 }  // namespace

@@ -19,7 +19,12 @@ struct Image {
 
 /** Reads a picture file (PNG and the other formats SDL2_image knows); false when unreadable. */
 bool load_image(const std::string& path, Image& out);
-/** Writes an opaque PNG (alpha dropped, as a window shows it); false (logged) on failure. */
-bool save_png(const std::string& path, const Image& image);
+enum class PngAlpha {
+    Drop,  /**< opaque RGB, as a window shows it (frame captures) */
+    Keep,  /**< RGBA */
+};
+
+/** Writes a PNG; false (logged) on failure. */
+bool save_png(const std::string& path, const Image& image, PngAlpha alpha = PngAlpha::Drop);
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/render/texture_cache.h"
 
+#include "engine/render/edge_bleed.h"
 #include "engine/render/image.h"
 
 namespace eng {
@@ -10,6 +11,7 @@ Texture TextureCache::get(std::string_view path) {
     Texture t;
     Image img;
     if (!path.empty() && load_image(std::string(path), img)) {
+        EdgeBleed::apply(img);
         uint32_t id = _store.create_texture(img.width, img.height, img.rgba.data(), TextureFilter::Mipmapped);
         if (id) t = {id, img.width, img.height};
     }

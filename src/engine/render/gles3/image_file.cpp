@@ -37,14 +37,17 @@ bool load_image(const std::string& path, Image& out) {
     return ok;
 }
 
-bool save_png(const std::string& path, const Image& image) {
+bool save_png(const std::string& path, const Image& image, PngAlpha alpha) {
     if (image.empty() || image.rgba.size() < size_t(image.width) * size_t(image.height) * 4) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 24, SDL_PIXELFORMAT_RGB24);
+    bool keep = alpha == PngAlpha::Keep;
+    int bytes = keep ? 4 : 3;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, bytes * 8,
+                                                    keep ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
     if (!s) return false;
     SDL_LockSurface(s);
     for (int y = 0; y < image.height; ++y) {
         auto* dst = static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
-        for (int x = 0; x < image.width; ++x) std::memcpy(dst + x * 3, image.pixel(x, y), 3);
+        for (int x = 0; x < image.width; ++x) std::memcpy(dst + x * bytes, image.pixel(x, y), size_t(bytes));
     }
     SDL_UnlockSurface(s);
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
