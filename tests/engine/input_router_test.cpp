@@ -101,8 +101,8 @@ TEST(InputRouting, StagesRunObserversThenInterfaceThenUnhandledAndStopAtTheTaker
         {"the frontmost unhandled node stops", 3, "in:front in:back ui:hud un:front "},
     };
     for (const Case& c : cases) {
-        SceneTree tree;
         std::string log;
+        SceneTree tree;
         auto* back = tree.root().make_child<StageNode>("back", &log);
         auto* front = tree.root().make_child<StageNode>("front", &log);
         UiStage hud("hud", &log);
@@ -119,8 +119,8 @@ TEST(InputRouting, StagesRunObserversThenInterfaceThenUnhandledAndStopAtTheTaker
 }
 
 TEST(InputRouting, InterfaceStagesRunByPriority) {
-    SceneTree tree;
     std::string log;
+    SceneTree tree;
     UiStage low("low", &log), high("high", &log), keyboard("keyboard", &log);
     tree.input().add_stage(&low, 0);
     tree.input().add_stage(&high, 10);
@@ -202,8 +202,8 @@ TEST(InputRouting, EventsPushedWhileDispatchingWaitForTheNextFrame) {
 }
 
 TEST(InputRouting, HeldKeysFollowPressAndReleaseEvenWhenTaken) {
-    SceneTree tree;
     std::string log;
+    SceneTree tree;
     UiStage taker("taker", &log);
     taker.take = true;
     tree.input().add_stage(&taker, 0);

@@ -55,8 +55,8 @@ TEST(SceneProcess, RunsParentsBeforeChildrenAndChildrenInOrderAdded) {
          "a a1 b b1 "},
     };
     for (const Case& c : cases) {
-        SceneTree tree;
         std::string log;
+        SceneTree tree;
         build(tree, c.tree, &log);
         log.clear();
         tree.step(0.016);
@@ -65,8 +65,8 @@ TEST(SceneProcess, RunsParentsBeforeChildrenAndChildrenInOrderAdded) {
 }
 
 TEST(SceneProcess, HiddenNodesRunAndPausedNodesSkipOnlyThemselves) {
-    SceneTree tree;
     std::string log;
+    SceneTree tree;
     build(tree, {{"a", ""}, {"a1", "a"}, {"b", ""}, {"b1", "b"}}, &log);
     Node* b = tree.root().find_child("b");
     b->hide();
@@ -79,8 +79,8 @@ TEST(SceneProcess, HiddenNodesRunAndPausedNodesSkipOnlyThemselves) {
 }
 
 TEST(SceneProcess, EnterRunsParentFirstAndExitChildrenFirst) {
-    SceneTree tree;
     std::string log;
+    SceneTree tree;
     auto sub = std::make_unique<Probe>("a", &log);
     sub->add_child(std::make_unique<Probe>("a1", &log));
     sub->add_child(std::make_unique<Probe>("a2", &log));
@@ -104,8 +104,8 @@ TEST(SceneProcess, ChildrenBuiltInsideEnterHookEnterOnce) {
             kid->add_child(std::make_unique<Probe>("grandkid", log));
         }
     };
-    SceneTree tree;
     std::string log;
+    SceneTree tree;
     tree.root().add_child(std::make_unique<Builder>(&log));
     EXPECT_EQ(log, "+kid +grandkid ");
 }
@@ -118,8 +118,8 @@ TEST(SceneProcess, NodeAddedDuringProcessRunsInSameFrame) {
             if (child_count() == 0) make_child<Probe>("late", log);
         }
     };
-    SceneTree tree;
     std::string log;
+    SceneTree tree;
     tree.root().add_child(std::make_unique<Spawner>(&log));
     tree.step(0.016);
     EXPECT_EQ(log, "+late late ");
@@ -130,8 +130,8 @@ TEST(SceneFree, NodeFreedFromItsOwnSignalHandlerLivesUntilFrameEnd) {
         eng::Signal<> pressed;
         void process(double) override { pressed.emit(); }
     };
-    SceneTree tree;
     std::string log;
+    SceneTree tree;
     auto* button = tree.root().make_child<Button>();
     Node* after = tree.root().make_child<Probe>("after", &log);
     eng::Handle<Button> h(button);
@@ -152,8 +152,8 @@ TEST(SceneFree, NodeFreedFromItsOwnSignalHandlerLivesUntilFrameEnd) {
 }
 
 TEST(SceneFree, FreeingParentAndChildInOneFrameIsSafe) {
-    SceneTree tree;
     std::string log;
+    SceneTree tree;
     build(tree, {{"a", ""}, {"a1", "a"}, {"a1x", "a1"}}, &log);
     Node* a = tree.root().find_child("a");
     Node* a1x = a->find_child("a1x", eng::FindMode::Recursive);
@@ -169,8 +169,8 @@ TEST(SceneFree, FreeingParentAndChildInOneFrameIsSafe) {
 }
 
 TEST(SceneFree, DeferredCallsRunAfterProcessAndBeforeFrees) {
-    SceneTree tree;
     std::string log;
+    SceneTree tree;
     Node* a = tree.root().make_child<Probe>("a", &log);
     log.clear();
     tree.call_deferred([&] {
@@ -202,8 +202,8 @@ TEST(SceneTree, TimeScaleScalesFrameTimeAndRejectsBadValues) {
 }
 
 TEST(SceneTree, MoveChildReordersSiblings) {
-    SceneTree tree;
     std::string log;
+    SceneTree tree;
     build(tree, {{"a", ""}, {"b", ""}, {"c", ""}}, &log);
     Node& r = tree.root();
     r.move_child(r.find_child("c"), 0);

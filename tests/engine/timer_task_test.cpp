@@ -78,8 +78,8 @@ TEST(Tasks, WaitsForTimersUnderTimeScale) {
 }
 
 TEST(Tasks, NextFrameAndDrawnFrameWaitsInterleaveWithFrames) {
-    SceneTree tree;
     std::vector<std::string> log;
+    SceneTree tree;
     auto run = [](SceneTree& t, std::vector<std::string>& out) -> Task {
         out.push_back("start@" + std::to_string(t.frame_count()));
         co_await t.next_frame();
@@ -101,8 +101,8 @@ TEST(Tasks, NextFrameAndDrawnFrameWaitsInterleaveWithFrames) {
 }
 
 TEST(Tasks, AwaitedTasksRunInsideTheirCaller) {
-    SceneTree tree;
     std::string log;
+    SceneTree tree;
     auto capture = [](SceneTree& t, std::string& out, const char* name) -> Task {
         co_await t.frame_drawn();
         co_await t.frame_drawn();
