@@ -189,3 +189,18 @@ TEST_F(RenderTexture, LoadedSpriteShowsNoDarkHaloWhenStretched) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderTexture, OversizedTexturesAndTargetsAreRefusedOrClamped) {
+    EXPECT_EQ(renderer->create_texture(1 << 20, 1, nullptr, TextureFilter::Linear), 0u);
+    EXPECT_EQ(renderer->create_texture(0, 4, nullptr, TextureFilter::Linear), 0u);
+    DrawList list;
+    Canvas(list).rect({0, 0, 4, 4}, Color(1, 1, 1));
+    renderer->render({{&list, Affine2{}, Color{}, BlendMode::Normal, {}}}, {std::nanf(""), -5}, {0, 0, 0, 1});
+    ASSERT_TRUE(renderer->read_frame(frame));
+    EXPECT_EQ(frame.width, 1);
+    EXPECT_EQ(frame.height, 1);
+}
+
+}  // namespace

@@ -12,7 +12,7 @@ namespace eng {
 
 namespace {
 
-constexpr int MaxTarget = 16384;  // pixels on a side
+constexpr int MaxTarget = 16384;  // pixels on a side, whatever the driver allows
 
 using Clock = std::chrono::steady_clock;
 
@@ -105,6 +105,9 @@ std::unique_ptr<GlRenderer> GlRenderer::create(FontLibrary& fonts) {
 bool GlRenderer::init() {
     _program = link_program();
     if (!_program) return false;
+    GLint max_size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
+    _max_size = std::clamp(int(max_size), 1, MaxTarget);
     _u_scale = glGetUniformLocation(_program, "u_scale");
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vbo);
@@ -136,7 +139,7 @@ GlRenderer::~GlRenderer() {
 }
 
 uint32_t GlRenderer::create_texture(int w, int h, const uint8_t* rgba, TextureFilter filter) {
-    if (w <= 0 || h <= 0 || w > MaxTarget || h > MaxTarget) return 0;
+    if (w <= 0 || h <= 0 || w > _max_size || h > _max_size) return 0;
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
@@ -220,8 +223,8 @@ void GlRenderer::draw_batches(int height) {
 }
 
 void GlRenderer::render(const std::vector<DrawItem>& items, Vec2 pixel_size, Color clear_color) {
-    int w = int(clamp(std::isfinite(pixel_size.x) ? pixel_size.x : 1.0f, 1.0f, float(MaxTarget)));
-    int h = int(clamp(std::isfinite(pixel_size.y) ? pixel_size.y : 1.0f, 1.0f, float(MaxTarget)));
+    int w = int(clamp(std::isfinite(pixel_size.x) ? pixel_size.x : 1.0f, 1.0f, float(_max_size)));
+    int h = int(clamp(std::isfinite(pixel_size.y) ? pixel_size.y : 1.0f, 1.0f, float(_max_size)));
     build(items);
     ensure_target(w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, _fbo);

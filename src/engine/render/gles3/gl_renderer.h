@@ -61,6 +61,7 @@ private:
     int _u_scale = -1;
     unsigned _fbo = 0, _color = 0;
     int _width = 0, _height = 0;  /**< offscreen target, pixels */
+    int _max_size = 1;            /**< largest texture or target side the driver takes, pixels */
     std::vector<unsigned> _textures;  /**< GL names by texture id - 1 */
     FontLibrary& _fonts;
     std::unique_ptr<GlyphAtlas> _atlas;  /**< made once the GL objects exist */
