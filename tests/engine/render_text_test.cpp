@@ -26,6 +26,13 @@ TEST(FontLibrary, MeasuresWithoutAGpuAndWidthGrowsWithSize) {
     EXPECT_GT(m.line_height, m.ascent);
 }
 
+TEST(FontLibrary, KerningPullsPairsTogether) {
+    FontLibrary fonts;
+    float pair = fonts.measure({0, 40}, "AV");
+    float apart = fonts.measure({0, 40}, "A") + fonts.measure({0, 40}, "V");
+    EXPECT_LT(pair, apart - 1.0f);
+}
+
 TEST(FontLibrary, BadSizesAndBadBytesMeasureSafely) {
     FontLibrary fonts;
     EXPECT_EQ(fonts.measure({0, 0.0f}, "abc"), 0.0f);

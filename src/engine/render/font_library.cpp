@@ -255,6 +255,16 @@ int FontLibrary::pixel_size(float size) {
 
 GlyphRef FontLibrary::lookup(FontRole role, char32_t cp) { return _impl->lookup(role, cp); }
 
+float FontLibrary::kerning(GlyphRef left, GlyphRef right, int px) {
+    if (left.face != right.face || left.face >= _impl->faces.size()) return 0.0f;
+    FT_Face face = _impl->faces[left.face].face;
+    FT_Vector k{0, 0};
+    if (!FT_HAS_KERNING(face) || face->units_per_EM == 0) return 0.0f;
+    // Unscaled: no pixel size has to be set on the face for this.
+    if (FT_Get_Kerning(face, left.index, right.index, FT_KERNING_UNSCALED, &k) != 0) return 0.0f;
+    return float(k.x) * float(px) / float(face->units_per_EM);
+}
+
 float FontLibrary::advance(GlyphRef g, int px) {
     uint64_t key = (uint64_t(g.face) << 48) | (uint64_t(g.index & 0xFFFFFFFF) << 16) | uint64_t(px & 0xFFFF);
     if (auto it = _impl->advances.find(key); it != _impl->advances.end()) return it->second;
@@ -286,8 +296,12 @@ float FontLibrary::measure(Font font, std::string_view utf8) {
     int px = pixel_size(font.size);
     float width = 0.0f;
     Utf8Cursor cursor(utf8);
+    GlyphRef prev{UINT16_MAX, 0};
     for (char32_t cp; cursor.next(cp);) {
-        if (!is_control(cp)) width += advance(lookup(font.role, cp), px);
+        if (is_control(cp)) continue;
+        GlyphRef g = lookup(font.role, cp);
+        width += kerning(prev, g, px) + advance(g, px);
+        prev = g;
     }
     return width * font.size / float(px);
 }

@@ -69,6 +69,8 @@ public:
     GlyphRef lookup(FontRole role, char32_t cp);
     /** Unhinted advance, pixels at px. */
     float advance(GlyphRef g, int px);
+    /** Pair adjustment between two glyphs of one face, pixels at px (0 across faces). */
+    float kerning(GlyphRef left, GlyphRef right, int px);
     /** Rasterises at px, outlined by outline_px (0 for the plain glyph); false when nothing shows. */
     bool rasterize(GlyphRef g, int px, float outline_px, GlyphBitmap& out);
     /** Faces loaded so far (for tests of the fallback chain). */

@@ -38,7 +38,7 @@ const TextPainter::Placed& TextPainter::placed(FontRole role, char32_t cp, int o
     auto it = _placed.find(key);
     if (it == _placed.end()) {
         GlyphRef g = _fonts.lookup(role, cp);
-        it = _placed.emplace(key, Placed{&_atlas.glyph(g, _px, outline_q), _fonts.advance(g, _px)}).first;
+        it = _placed.emplace(key, Placed{&_atlas.glyph(g, _px, outline_q), _fonts.advance(g, _px), g}).first;
     }
     return it->second;
 }
@@ -47,10 +47,13 @@ void TextPainter::run(BatchBuilder& out, const DrawItem& item, const DrawCommand
                       Color color, int outline_q) {
     Utf8Cursor cursor(std::string_view(item.list->text()).substr(c.aux, c.aux_count));
     float pen = 0.0f;  // raster pixels from the origin
+    GlyphRef prev{UINT16_MAX, 0};
     for (char32_t cp; cursor.next(cp);) {
         if (FontLibrary::is_control(cp)) continue;
         const Placed& p = placed(c.font, cp, outline_q);
         const GlyphSlot& s = *p.slot;
+        pen += _fonts.kerning(prev, p.glyph, _px);
+        prev = p.glyph;
         if (s.texture) {
             float x0 = std::round(pen) + s.left, y0 = -s.top;
             Vec2 p0 = _origin + Vec2{x0, y0} * _k, p1 = _origin + Vec2{x0 + s.width, y0 + s.height} * _k;

@@ -23,6 +23,7 @@ private:
     struct Placed {
         const GlyphSlot* slot;  /**< owned by the atlas, which never moves its glyphs */
         float advance;          /**< raster pixels */
+        GlyphRef glyph;         /**< for pair kerning */
     };
     /** One lookup per drawn glyph instead of three (code point, bitmap, advance). */
     const Placed& placed(FontRole role, char32_t cp, int outline_q);
