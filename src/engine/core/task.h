@@ -12,6 +12,9 @@
 // A Task does nothing until it is started (or awaited by a running Task). Started tasks belong to
 // the TaskScheduler; a task with an owner node is dropped, never resumed, once that node is freed.
 // Exceptions are not used: an escaping one ends the process.
+// Pitfalls: parameters are copied into the coroutine, so pass values or pointers that outlive the
+// task (references to temporaries dangle); a coroutine lambda's captures live in the lambda object,
+// not in the coroutine, so give such lambdas parameters instead of captures.
 #include <coroutine>
 #include <exception>
 #include <utility>
