@@ -135,9 +135,9 @@ TEST(App, FramePhasesRunInOrder) {
             c.circle({0, 0}, 1, {1, 1, 1, 1});
         }
     };
+    std::string log;  // outlives the loop, whose exit hooks write to it
     eng::NullRenderer renderer;
     test::HeadlessLoop loop(&renderer);
-    std::string log;
     auto* node = loop.root().make_child<Phases>(&log);
     auto timer = loop.tree.create_timer(0.0);
     eng::Connection c = timer->timeout.connect([&] { log += "timer "; });

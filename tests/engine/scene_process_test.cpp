@@ -11,7 +11,8 @@ using eng::SceneTree;
 
 namespace {
 
-/** Appends its name to a shared log on each hook. */
+/** Appends its name to a shared log on each hook. The log must outlive the tree: the tree's
+ *  destructor runs the exit hooks. */
 class Probe : public Node {
 public:
     Probe(std::string name, std::string* log) : Node(std::move(name)), _log(log) {}
