@@ -31,7 +31,7 @@ protected:
     }
 };
 
-struct Spec {
+struct NodeRow {
     const char* name;
     const char* parent;  // "" for the root
     int z = 0;
@@ -56,8 +56,8 @@ std::string order_of(SceneTree& tree, const std::vector<DrawItem>& items) {
     return out;
 }
 
-void build(SceneTree& tree, const std::vector<Spec>& specs) {
-    for (const Spec& s : specs) {
+void build(SceneTree& tree, const std::vector<NodeRow>& rows) {
+    for (const NodeRow& s : rows) {
         Node* parent = *s.parent ? tree.root().find_child(s.parent, eng::FindMode::Recursive) : &tree.root();
         ASSERT_NE(parent, nullptr) << s.parent;
         auto* d = parent->make_child<Dot>(s.name);
@@ -75,7 +75,7 @@ TEST(SceneDraw, OrderFollowsResolvedZThenTreeOrderAndYSort) {
     using eng::ZMode;
     struct Case {
         const char* what;
-        std::vector<Spec> tree;
+        std::vector<NodeRow> tree;
         const char* order;
     };
     const Case cases[] = {

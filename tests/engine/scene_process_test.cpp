@@ -26,14 +26,14 @@ private:
     std::string* _log;
 };
 
-struct Spec {
+struct NodeRow {
     const char* name;
     const char* parent;  // "" for the root
 };
 
 /** Builds the nodes in list order (a later node may hang under any earlier one). */
-void build(SceneTree& tree, const std::vector<Spec>& specs, std::string* log) {
-    for (const Spec& s : specs) {
+void build(SceneTree& tree, const std::vector<NodeRow>& rows, std::string* log) {
+    for (const NodeRow& s : rows) {
         Node* parent = std::string(s.parent).empty() ? &tree.root() : tree.root().find_child(s.parent, eng::FindMode::Recursive);
         ASSERT_NE(parent, nullptr) << s.parent;
         parent->add_child(std::make_unique<Probe>(s.name, log));
@@ -45,7 +45,7 @@ void build(SceneTree& tree, const std::vector<Spec>& specs, std::string* log) {
 TEST(SceneProcess, RunsParentsBeforeChildrenAndChildrenInOrderAdded) {
     struct Case {
         const char* what;
-        std::vector<Spec> tree;
+        std::vector<NodeRow> tree;
         const char* order;
     };
     const Case cases[] = {
