@@ -17,7 +17,7 @@ Rgba rgb(float r, float g, float b) { return {r, g, b, 1}; }
 
 /** Repeatable noise in 0..1 on a 64 px period, so neighbouring tiles meet without seams. */
 float noise(int x, int y, uint32_t seed) {
-    uint32_t h = uint32_t((x & 63) * 374761393 + (y & 63) * 668265263) ^ seed;
+    uint32_t h = (uint32_t(x & 63) * 374761393u + uint32_t(y & 63) * 668265263u) ^ seed;
     h = (h ^ (h >> 13)) * 1274126177u;
     return float((h ^ (h >> 16)) & 1023) / 1023.0f;
 }
