@@ -16,8 +16,9 @@ void InputRouter::dispatch() {
 }
 
 bool InputRouter::route(const InputEvent& event) {
+    _keep_emulation = false;
     bool taken = deliver(event);
-    emulate_touch(event, taken);
+    emulate_touch(event, taken && !std::exchange(_keep_emulation, false));
     return taken;
 }
 

@@ -12,7 +12,9 @@
 // with PointerOrigin::TouchEmulated, right after its touch event. When any stage takes the touch
 // press, that finger's emulated sequence is dropped; an emulated motion is dropped when its drag
 // was taken; the emulated release always follows a delivered emulated press. A control that
-// answers both touch and mouse therefore fires once per tap.
+// answers both touch and mouse therefore fires once per tap. A handler that takes a first-finger
+// touch only to keep it from later stages, and wants its widgets to see the pointer form, calls
+// keep_emulation() while handling it: the emulated sequence then goes out all the same.
 #include <bitset>
 #include <vector>
 
@@ -42,6 +44,8 @@ public:
 
     /** Whether the key is down (whoever took its events). */
     bool key_held(Key key) const;
+    /** Called while handling a first-finger touch event: emulate it even though it is taken. */
+    void keep_emulation() { _keep_emulation = true; }
     /** Modifier flags of the last key event. */
     uint8_t mods() const { return _mods; }
     /** The pointer's last position, canvas units (emulated touches move it too). */
@@ -68,6 +72,7 @@ private:
     uint8_t _mods = MOD_NONE;
     Vec2 _mouse;
     bool _emulating = false;            /**< finger 0's press went out as a mouse press */
+    bool _keep_emulation = false;       /**< set by a handler of the event being routed */
 };
 
 }  // namespace eng

@@ -20,6 +20,8 @@
 
 namespace eng {
 
+class Gui;
+
 class SceneTree {
 public:
     /** Deferred calls that keep queueing more stop after this many in one step (a runaway loop). */
@@ -37,6 +39,9 @@ public:
     const Clock& clock() const { return *_clock; }
     /** Replaces the tree's own real clock (the frame loop hands over its own); c must outlive the tree. */
     void use_clock(const Clock& c) { _clock = &c; }
+    /** The interface toolkit serving this tree, if one was made for it (it registers itself). */
+    Gui* gui() const { return _gui; }
+    void set_gui(Gui* gui) { _gui = gui; }
 
     // ---- frame ----------------------------------------------------------------------------
     /** One frame step; raw_dt in seconds (negative or non-finite counts as 0). */
@@ -83,6 +88,7 @@ private:
     const Clock* _clock = &_own_clock;
     std::unique_ptr<Node> _root;
     InputRouter _input;
+    Gui* _gui = nullptr;
     TimerSet _timers;
     TaskScheduler _tasks;
     DrawPass _draw;

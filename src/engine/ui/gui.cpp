@@ -1,0 +1,200 @@
+#include "engine/ui/gui.h"
+
+#include <algorithm>
+
+#include "engine/input/input_event.h"
+#include "engine/render/font_library.h"
+#include "engine/scene/overlay_layer.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/control.h"
+
+namespace eng {
+
+Gui::Gui(SceneTree& tree, FontLibrary& fonts) : _tree(tree), _fonts(fonts), _roles(fonts) {
+    _tree.input().add_stage(this, STAGE_PRIORITY);
+    _tree.set_gui(this);
+}
+
+Gui::~Gui() {
+    _tree.input().remove_stage(this);
+    if (_tree.gui() == this) _tree.set_gui(nullptr);
+}
+
+void Gui::set_viewport_size(Vec2 size) {
+    if (!(size.x > 0.0f) || !(size.y > 0.0f) || !std::isfinite(size.x) || !std::isfinite(size.y)) return;
+    if (size == _viewport) return;
+    _viewport = size;
+    relayout(_tree.root());
+}
+
+void Gui::relayout(Node& node) {
+    // Only the outermost controls anchor to the viewport; their children follow their sizes.
+    if (auto* c = dynamic_cast<Control*>(&node)) {
+        c->apply_anchors();
+        return;
+    }
+    for (size_t i = 0; i < node.child_count(); ++i) relayout(*node.child(i));
+}
+
+// ---- focus and hover ------------------------------------------------------------------------
+
+Control* Gui::focus_owner() const { return _focus.get(); }
+Control* Gui::hovered() const { return _hover.get(); }
+
+void Gui::set_focus(Control* control) {
+    if (control && (control->focus_mode() == FocusMode::None || control->tree() != &_tree)) return;
+    Control* old = _focus.get();
+    if (old == control) return;
+    _focus = Handle<Control>(control);
+    if (old) old->notify_focus(false);
+    // The old owner's handler may have moved the focus again; only announce what still holds.
+    if (control && _focus.get() == control) control->notify_focus(true);
+}
+
+void Gui::set_hovered(Control* c) {
+    Control* old = _hover.get();
+    if (old == c) return;
+    _hover = Handle<Control>(c);
+    if (old) old->notify_hover(false);
+    if (c) c->notify_hover(true);
+}
+
+void Gui::forget(Control* control) {
+    if (_focus.get() == control) {
+        _focus.reset();
+        control->notify_focus(false);
+    }
+    if (_hover.get() == control) {
+        _hover.reset();
+        control->notify_hover(false);
+    }
+    if (_capture.get() == control) _capture.reset();
+    for (auto& t : _touch) {
+        if (t.get() == control) t.reset();
+    }
+}
+
+// ---- picking --------------------------------------------------------------------------------
+
+void Gui::collect_layers(Node& node) {
+    if (dynamic_cast<OverlayLayer*>(&node)) {
+        _layers.push_back({node.z_index(), _layer_order++, &node});
+    }
+    for (size_t i = 0; i < node.child_count(); ++i) collect_layers(*node.child(i));
+}
+
+Control* Gui::control_at(Vec2 p) {
+    _layers.clear();
+    _layer_order = 0;
+    _layers.push_back({int(Layer::World) * OverlayLayer::Z_BAND, _layer_order++, &_tree.root()});
+    collect_layers(_tree.root());
+    std::sort(_layers.begin(), _layers.end(), [](const LayerRoot& a, const LayerRoot& b) {
+        return a.z != b.z ? a.z > b.z : a.order > b.order;
+    });
+    for (const LayerRoot& l : _layers) {
+        if (!l.node->is_visible_in_tree()) continue;
+        Affine2 base = l.node->parent() ? l.node->parent()->global_transform() : Affine2{};
+        if (Control* hit = pick_in(*l.node, base, p, true)) return hit;
+    }
+    return nullptr;
+}
+
+Control* Gui::pick_in(Node& node, const Affine2& parent, Vec2 p, bool layer_root) {
+    if (!node.visible() || node.is_queued_for_deletion()) return nullptr;
+    if (!layer_root && dynamic_cast<OverlayLayer*>(&node)) return nullptr;  // picked in its own pass
+    Affine2 m = parent * node.transform();
+    auto* c = dynamic_cast<Control*>(&node);
+    Vec2 local = m.inverse().apply(p);
+    if (c && c->clips_contents() && !c->has_point(local)) return nullptr;
+    for (size_t i = node.child_count(); i-- > 0;) {
+        if (Control* hit = pick_in(*node.child(i), m, p, false)) return hit;
+    }
+    if (c && c->pointer_filter() != PointerFilter::Ignore && c->has_point(local)) return c;
+    return nullptr;
+}
+
+// ---- delivery -------------------------------------------------------------------------------
+
+bool Gui::send(Control& c, const InputEvent& e, Vec2 canvas_point) {
+    return c.gui_input(GuiEvent{e, c.to_local(canvas_point)});
+}
+
+Control* Gui::bubble(Control* target, const InputEvent& e, Vec2 p) {
+    for (Control* c = target; c; c = c->parent_control()) {
+        if (c->pointer_filter() == PointerFilter::Ignore || !c->is_visible_in_tree()) continue;
+        if (send(*c, e, p) || c->pointer_filter() == PointerFilter::Stop) return c;
+    }
+    return nullptr;
+}
+
+bool Gui::handle_input(const InputEvent& e) {
+    if (e.is<MouseButtonEvent>()) return mouse_button(e);
+    if (e.is<MouseMotionEvent>()) return mouse_motion(e);
+    if (e.is<TouchEvent>() || e.is<TouchDragEvent>()) return touch(e);
+    if (auto* w = e.as<MouseWheelEvent>()) return bubble(control_at(w->position), e, w->position) != nullptr;
+    return keyboard(e);
+}
+
+bool Gui::mouse_button(const InputEvent& e) {
+    const auto& b = *e.as<MouseButtonEvent>();
+    if (Control* held = _capture.get(); held && !b.pressed) {
+        _capture.reset();
+        send(*held, e, b.position);
+        return true;
+    }
+    Control* taker = bubble(control_at(b.position), e, b.position);
+    if (!b.pressed) return taker != nullptr;
+    if (!taker) {
+        set_focus(nullptr);
+        return false;
+    }
+    _capture = Handle<Control>(taker);
+    if (taker->focus_mode() != FocusMode::None) set_focus(taker);
+    return true;
+}
+
+bool Gui::mouse_motion(const InputEvent& e) {
+    const auto& m = *e.as<MouseMotionEvent>();
+    Control* under = control_at(m.position);
+    set_hovered(under);
+    if (Control* held = _capture.get()) {
+        send(*held, e, m.position);
+        return true;
+    }
+    return bubble(under, e, m.position) != nullptr;
+}
+
+bool Gui::touch(const InputEvent& e) {
+    int index = 0;
+    bool pressed = false, drag = false;
+    Vec2 at;
+    if (auto* t = e.as<TouchEvent>()) {
+        index = t->index, pressed = t->pressed, at = t->position;
+    } else {
+        auto* d = e.as<TouchDragEvent>();
+        index = d->index, drag = true, at = d->position;
+    }
+    if (index < 0 || index >= MAX_TOUCHES) return false;
+    Handle<Control>& slot = _touch[size_t(index)];
+    bool taken = false;
+    if (Control* held = slot.get(); held && (drag || !pressed)) {
+        if (!pressed && !drag) slot.reset();
+        send(*held, e, at);
+        taken = true;
+    } else if (!drag) {
+        Control* taker = bubble(control_at(at), e, at);
+        if (taker && pressed) slot = Handle<Control>(taker);
+        taken = taker != nullptr;
+    }
+    // Widgets react to the emulated pointer form of the first finger: let it through.
+    if (taken && index == 0) _tree.input().keep_emulation();
+    return taken;
+}
+
+bool Gui::keyboard(const InputEvent& e) {
+    Control* f = _focus.get();
+    if (!f || !f->is_visible_in_tree()) return false;
+    return f->gui_input(GuiEvent{e, {}});
+}
+
+}  // namespace eng

@@ -1,0 +1,123 @@
+#pragma once
+// The interface toolkit of one scene tree: the widget stage of input routing, the one keyboard
+// focus, hover and pointer capture, the font roles and the system keyboard port.
+//
+// Pointer events go to the front-most control under the pointer: overlay layers front to back
+// (by their z, later in the tree first on a tie; nodes outside any layer form the back layer),
+// and within a layer children before their parent, the last child first. Controls that clip their
+// contents hide their children's outside parts from hit tests too. The event bubbles from that
+// control up its parent controls while they pass it (see PointerFilter); a control that handles
+// it or stops it takes it, and the world view never sees it.
+//
+// After a press, the control that took it receives the motion and the release (capture) even
+// off its rectangle. Touches: a control that takes a first-finger touch keeps it from the world
+// view, and the router still sends its emulated pointer sequence, which is what buttons and fields
+// react to; so each tap presses a button exactly once, whichever forms arrive.
+//
+// Focus: one owner at a time. A press focuses the control that took it when its focus mode
+// allows; a press on a control that takes no focus (a button) leaves the focus where it was; a
+// press that no control takes clears it. Key and text events go to the focused control.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/input/input_stage.h"
+#include "engine/scene/handle.h"
+#include "engine/ui/font_roles.h"
+
+namespace eng {
+
+class Control;
+class FontLibrary;
+class Node;
+class SceneTree;
+struct InputEvent;
+
+/** What the system's own on-screen keyboard should offer. */
+enum class KeyboardType { Default, Password };
+
+struct ScreenKeyboardRequest {
+    std::string text;       /**< the field's text */
+    Rect2 rect;             /**< the field on the canvas */
+    KeyboardType type = KeyboardType::Default;
+    int max_length = 0;     /**< code points; 0 for no limit */
+    int caret = 0;          /**< code points; both ends of the selection */
+};
+
+/** The platform's on-screen keyboard, as the toolkit asks for it (the app wires the device). */
+class ScreenKeyboard {
+public:
+    virtual ~ScreenKeyboard() = default;
+    virtual void show(const ScreenKeyboardRequest& request) = 0;
+    virtual void hide() = 0;
+};
+
+class Gui final : public InputStage {
+public:
+    /** Priority of the widget stage among the router's stages. */
+    static constexpr int STAGE_PRIORITY = 0;
+    static constexpr int MAX_TOUCHES = 10;
+
+    /** Registers on the tree (its router's stage and its gui slot) until destroyed. */
+    Gui(SceneTree& tree, FontLibrary& fonts);
+    ~Gui() override;
+    Gui(const Gui&) = delete;
+    Gui& operator=(const Gui&) = delete;
+
+    FontLibrary& fonts() { return _fonts; }
+    FontRoles& font_roles() { return _roles; }
+    Font font(FontRole role, float size) { return _roles.font(role, size); }
+
+    /** The interface's area in canvas units; top-level controls anchor against it. */
+    Vec2 viewport_size() const { return _viewport; }
+    /** A new size re-lays every anchored top-level control. */
+    void set_viewport_size(Vec2 size);
+
+    Control* focus_owner() const;
+    /** Moves the focus (null clears it); the old owner hears focus_exited first. */
+    void set_focus(Control* control);
+    Control* hovered() const;
+    /** The control a pointer event at this canvas point would go to first; null for none. */
+    Control* control_at(Vec2 canvas_point);
+
+    void set_screen_keyboard(ScreenKeyboard* keyboard) { _keyboard = keyboard; }
+    ScreenKeyboard* screen_keyboard() const { return _keyboard; }
+
+    bool handle_input(const InputEvent& event) override;
+
+    /** Called by a control that leaves the tree. */
+    void forget(Control* control);
+
+private:
+    struct LayerRoot {
+        int z;
+        uint32_t order;  /**< tree order: later wins a tie */
+        Node* node;
+    };
+    bool mouse_button(const InputEvent& e);
+    bool mouse_motion(const InputEvent& e);
+    bool touch(const InputEvent& e);
+    bool keyboard(const InputEvent& e);
+    /** Delivers from target up the pass chain; the control that took it, or null. */
+    Control* bubble(Control* target, const InputEvent& e, Vec2 canvas_point);
+    static bool send(Control& c, const InputEvent& e, Vec2 canvas_point);
+    void collect_layers(Node& node);
+    Control* pick_in(Node& node, const Affine2& parent, Vec2 p, bool layer_root);
+    void set_hovered(Control* c);
+    void relayout(Node& node);
+
+    SceneTree& _tree;
+    FontLibrary& _fonts;
+    FontRoles _roles;
+    ScreenKeyboard* _keyboard = nullptr;
+    Vec2 _viewport{1280.0f, 720.0f};
+    Handle<Control> _focus;
+    Handle<Control> _hover;
+    Handle<Control> _capture;                         /**< took the pointer's press */
+    std::array<Handle<Control>, MAX_TOUCHES> _touch;  /**< took each finger's press */
+    std::vector<LayerRoot> _layers;                   /**< reused for every pick */
+    uint32_t _layer_order = 0;
+};
+
+}  // namespace eng

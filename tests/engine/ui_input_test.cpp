@@ -1,0 +1,230 @@
+// Widget dispatch: pointer filters, layers, capture, touch forms, focus and a button that frees
+// itself, all through the real router with synthetic events.
+#include <gtest/gtest.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/line_edit.h"
+#include "engine/ui/panel.h"
+#include "ui_test_support.h"
+
+using namespace eng;
+
+namespace {
+
+using UiInput = ui_test::UiFixture;
+
+/** A button that counts its presses. */
+struct Counted {
+    Button* button;
+    int presses = 0;
+    Connection c;
+    explicit Counted(Button* b) : button(b) { c = b->pressed.connect([this] { ++presses; }); }
+};
+
+TEST_F(UiInput, ALabelInFrontPassesThePressToTheButtonOnlyWhenItIgnoresThePointer) {
+    struct Case {
+        PointerFilter label_filter;
+        int button_presses;
+        int world_presses;
+    };
+    const Case cases[] = {
+        {PointerFilter::Ignore, 1, 0},  // transparent label: the button beneath gets it
+        {PointerFilter::Stop, 0, 0},    // a stopping label swallows it
+        {PointerFilter::Pass, 0, 1},    // a passing label hands it up to its parent, not to the button
+    };
+    for (const Case& c : cases) {
+        Counted b(add<Button>({100, 100, 120, 40}, "Vào"));
+        Label* l = add<Label>({100, 100, 120, 40}, "nhãn");  // later sibling: in front
+        l->set_pointer_filter(c.label_filter);
+        world->presses = 0;
+        click({150, 120});
+        EXPECT_EQ(b.presses, c.button_presses) << int(c.label_filter);
+        EXPECT_EQ(world->presses, c.world_presses) << int(c.label_filter);
+        b.button->queue_free();
+        l->queue_free();
+        frame();
+    }
+}
+
+TEST_F(UiInput, PanelFilterDecidesWhetherThePressReachesTheWorld) {
+    const std::pair<PointerFilter, int> cases[] = {
+        {PointerFilter::Stop, 0}, {PointerFilter::Pass, 1}, {PointerFilter::Ignore, 1}};
+    for (auto [filter, expected] : cases) {
+        Panel* p = add<Panel>({0, 0, 400, 300});
+        p->set_pointer_filter(filter);
+        world->presses = 0;
+        world->touches = 0;
+        click({200, 150});
+        tap({200, 150});
+        EXPECT_EQ(world->presses, expected * 2) << int(filter);  // the click and the emulated tap
+        EXPECT_EQ(world->touches, expected) << int(filter);
+        click({450, 150});  // off the panel: always the world's
+        EXPECT_EQ(world->presses, expected * 2 + 1) << int(filter);
+        p->queue_free();
+        frame();
+    }
+}
+
+TEST_F(UiInput, TouchTapAndItsEmulatedPointerPressTheButtonOnce) {
+    Counted b(add<Button>({10, 10, 100, 50}, "Gửi"));
+    tap({50, 30});
+    EXPECT_EQ(b.presses, 1);
+    EXPECT_EQ(world->touches, 0) << "a touch on a button never reaches the world view";
+    EXPECT_EQ(world->presses, 0);
+    // A second finger on the button neither presses it nor reaches the world.
+    tree.input().route(synthetic_touch(1, true, {50, 30}));
+    tree.input().route(synthetic_touch(1, false, {50, 30}));
+    EXPECT_EQ(b.presses, 1);
+    EXPECT_EQ(world->touches, 0);
+}
+
+TEST_F(UiInput, ReleaseOffTheButtonDoesNotFireAndTheReleaseStaysWithIt) {
+    Counted b(add<Button>({10, 10, 100, 50}, "Hủy"));
+    tree.input().route(synthetic_mouse_button(MouseButton::Left, true, {50, 30}));
+    EXPECT_TRUE(b.button->is_held());
+    tree.input().route(synthetic_mouse_motion({300, 300}, {250, 270}, 1));
+    EXPECT_EQ(b.button->draw_state(), ButtonState::Hover) << "held but the pointer is off it";
+    tree.input().route(synthetic_mouse_button(MouseButton::Left, false, {300, 300}));
+    EXPECT_EQ(b.presses, 0);
+    EXPECT_FALSE(b.button->is_held());
+    click({50, 30});
+    EXPECT_EQ(b.presses, 1);
+}
+
+TEST_F(UiInput, PressingAButtonKeepsTheFieldFocusedAndPressingTheWorldClearsIt) {
+    LineEdit* field = add<LineEdit>({10, 10, 300, 40});
+    Counted send(add<Button>({320, 10, 80, 40}, "Gửi"));
+    int exits = 0;
+    Connection c = field->focus_exited.connect([&] { ++exits; });
+    click({50, 30});
+    ASSERT_TRUE(field->has_focus());
+    click({350, 30});
+    EXPECT_EQ(send.presses, 1);
+    EXPECT_TRUE(field->has_focus()) << "buttons take no focus and leave the field's";
+    tap({350, 30});
+    EXPECT_TRUE(field->has_focus());
+    EXPECT_EQ(exits, 0);
+    click({600, 500});  // nothing of the interface there
+    EXPECT_FALSE(field->has_focus());
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(gui.focus_owner(), nullptr);
+}
+
+TEST_F(UiInput, AButtonThatFreesItselfInItsHandlerIsGoneSafely) {
+    Button* b = add<Button>({10, 10, 100, 50}, "Đóng");
+    Handle<Control> h = b->control_handle();
+    int presses = 0;
+    b->pressed.connect_forever([&, b] {
+        ++presses;
+        b->queue_free();
+    });
+    click({50, 30});
+    EXPECT_TRUE(h) << "alive until the frame ends";
+    click({50, 30});  // the same frame: queued buttons take no more input
+    frame();
+    EXPECT_FALSE(h) << "freed at the end of the frame";
+    click({50, 30});
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(world->presses, 2);
+}
+
+TEST_F(UiInput, FrontLayerWinsWhateverTheTreeOrderAndHiddenOnesAreSkipped) {
+    auto* keys = tree.root().make_child<OverlayLayer>(Layer::Keyboard, "keys");
+    tree.root().move_child(keys, 0);  // first in the tree, but the front layer
+    Counted back(add<Button>({0, 0, 200, 100}, "sau"));
+    Counted front(keys->make_child<Button>("trước"));
+    front.button->set_rect({0, 0, 200, 100});
+    click({50, 50});
+    EXPECT_EQ(front.presses, 1);
+    EXPECT_EQ(back.presses, 0);
+    keys->hide();
+    click({50, 50});
+    EXPECT_EQ(front.presses, 1);
+    EXPECT_EQ(back.presses, 1);
+}
+
+TEST_F(UiInput, HitTestsFollowTheControlScale) {
+    Panel* frame_panel = add<Panel>({100, 100, 800, 600});
+    frame_panel->set_scale({0.5f, 0.5f});  // drawn 400 x 300 at (100, 100)
+    Counted b(frame_panel->make_child<Button>("x"));
+    b.button->set_rect({600, 400, 200, 200});  // on screen: (400, 300) .. (500, 400)
+    click({450, 350});
+    EXPECT_EQ(b.presses, 1);
+    click({650, 550});  // where the unscaled button would be
+    EXPECT_EQ(b.presses, 1);
+    EXPECT_EQ(world->presses, 1);
+    EXPECT_EQ(b.button->global_rect(), Rect2(400, 300, 100, 100));
+}
+
+TEST_F(UiInput, ClippingHidesChildrenOutsideTheirParentFromThePointer) {
+    Panel* box = add<Panel>({0, 0, 100, 100});
+    box->set_pointer_filter(PointerFilter::Ignore);
+    Counted b(box->make_child<Button>("ngoài"));
+    b.button->set_rect({80, 0, 100, 40});  // sticks out to x = 180
+    click({150, 20});
+    EXPECT_EQ(b.presses, 1);
+    box->set_clip_contents(Clip::On);
+    click({150, 20});
+    EXPECT_EQ(b.presses, 1);
+    click({90, 20});
+    EXPECT_EQ(b.presses, 2);
+}
+
+TEST_F(UiInput, KeysGoToTheFocusedFieldElseToTheWorld) {
+    LineEdit* field = add<LineEdit>({10, 10, 300, 40});
+    key(Key::W);
+    EXPECT_EQ(world->keys, 2);
+    field->grab_focus();
+    key(Key::W);
+    type("w");
+    EXPECT_EQ(world->keys, 2) << "typing into the field never moves the player";
+    EXPECT_EQ(field->text(), "w");
+    key(Key::F1);  // not a character: the game's
+    EXPECT_EQ(world->keys, 4);
+    field->hide();
+    EXPECT_FALSE(field->has_focus());
+}
+
+TEST_F(UiInput, HoverFollowsThePointerAndAFreedControlIsForgotten) {
+    Button* b = add<Button>({0, 0, 100, 40}, "a");
+    int entered = 0, exited = 0;
+    Connection c1 = b->mouse_entered.connect([&] { ++entered; });
+    Connection c2 = b->mouse_exited.connect([&] { ++exited; });
+    tree.input().route(synthetic_mouse_motion({10, 10}, {}));
+    EXPECT_EQ(gui.hovered(), b);
+    EXPECT_EQ(b->draw_state(), ButtonState::Hover);
+    tree.input().route(synthetic_mouse_motion({200, 10}, {}));
+    EXPECT_EQ(gui.hovered(), nullptr);
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(exited, 1);
+    tree.input().route(synthetic_mouse_motion({10, 10}, {}));
+    b->queue_free();
+    frame();
+    EXPECT_EQ(gui.hovered(), nullptr);
+}
+
+TEST_F(UiInput, DisabledButtonsSwallowPressesWithoutFiring) {
+    Counted b(add<Button>({0, 0, 100, 40}, "Khóa"));
+    b.button->set_disabled(true);
+    click({10, 10});
+    EXPECT_EQ(b.presses, 0);
+    EXPECT_EQ(world->presses, 0);
+    EXPECT_EQ(b.button->draw_state(), ButtonState::Disabled);
+}
+
+TEST_F(UiInput, ToggleButtonsFlipAndSilentSetsSayNothing) {
+    Button* b = add<Button>({0, 0, 100, 40}, "Bật");
+    b->set_toggle_mode(true);
+    std::vector<bool> seen;
+    Connection c = b->toggled.connect([&](bool on) { seen.push_back(on); });
+    click({10, 10});
+    click({10, 10});
+    b->set_pressed_silently(true);
+    EXPECT_TRUE(b->is_pressed());
+    b->set_pressed(false);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(b->draw_state(), ButtonState::Normal);
+}
+
+}  // namespace
