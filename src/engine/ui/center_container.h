@@ -7,8 +7,7 @@ namespace eng {
 class CenterContainer : public Container {
 public:
     explicit CenterContainer(std::string name = {}) : Container(std::move(name)) {
-        set_pointer_filter(PointerFilter::Ignore);
-    }
+        }
 
 protected:
     Vec2 minimum_size() const override;

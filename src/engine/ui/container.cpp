@@ -15,6 +15,8 @@ void Container::queue_sort() {
 
 void Container::sort_now() {
     _sort_queued = false;
+    Vec2 min = combined_minimum_size();
+    if (size().x < min.x || size().y < min.y) set_size(size());  // the clamp grows it
     sort_children();
 }
 

@@ -8,11 +8,12 @@ namespace eng {
 
 class Container : public Control {
 public:
-    explicit Container(std::string name = {}) : Control(std::move(name)) {}
+    /** Containers pass the pointer on: an empty part of a layout is not a wall. */
+    explicit Container(std::string name = {}) : Control(std::move(name)) { set_pointer_filter(PointerFilter::Pass); }
 
     /** Sorts the children after this frame's walk (at once when outside a tree, at entry). */
     void queue_sort();
-    /** Sorts now. */
+    /** Grows to the minimum if needed, then sorts now. */
     void sort_now();
 
 protected:

@@ -131,7 +131,7 @@ bool Gui::handle_input(const InputEvent& e) {
     if (e.is<MouseButtonEvent>()) return mouse_button(e);
     if (e.is<MouseMotionEvent>()) return mouse_motion(e);
     if (e.is<TouchEvent>() || e.is<TouchDragEvent>()) return touch(e);
-    if (auto* w = e.as<MouseWheelEvent>()) return bubble(control_at(w->position), e, w->position) != nullptr;
+    if (e.is<MouseWheelEvent>()) return wheel(e);
     return keyboard(e);
 }
 
@@ -189,6 +189,19 @@ bool Gui::touch(const InputEvent& e) {
     // Widgets react to the emulated pointer form of the first finger: let it through.
     if (taken && index == 0) _tree.input().keep_emulation();
     return taken;
+}
+
+bool Gui::wheel(const InputEvent& e) {
+    // The wheel goes up to the nearest control that scrolls, whatever stops the pointer on the
+    // way; a stopping control under the pointer still keeps it from the world view.
+    Vec2 at = e.as<MouseWheelEvent>()->position;
+    bool stopped = false;
+    for (Control* c = control_at(at); c; c = c->parent_control()) {
+        if (c->pointer_filter() == PointerFilter::Ignore || !c->is_visible_in_tree()) continue;
+        if (send(*c, e, at)) return true;
+        stopped = stopped || c->pointer_filter() == PointerFilter::Stop;
+    }
+    return stopped;
 }
 
 bool Gui::keyboard(const InputEvent& e) {

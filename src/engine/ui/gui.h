@@ -7,7 +7,8 @@
 // and within a layer children before their parent, the last child first. Controls that clip their
 // contents hide their children's outside parts from hit tests too. The event bubbles from that
 // control up its parent controls while they pass it (see PointerFilter); a control that handles
-// it or stops it takes it, and the world view never sees it.
+// it or stops it takes it, and the world view never sees it. The wheel goes on up to the
+// nearest control that uses it (a scroll container) past controls that stop the pointer.
 //
 // After a press, the control that took it receives the motion and the release (capture) even
 // off its rectangle. Touches: a control that takes a first-finger touch keeps it from the world
@@ -98,6 +99,7 @@ private:
     bool mouse_button(const InputEvent& e);
     bool mouse_motion(const InputEvent& e);
     bool touch(const InputEvent& e);
+    bool wheel(const InputEvent& e);
     bool keyboard(const InputEvent& e);
     /** Delivers from target up the pass chain; the control that took it, or null. */
     Control* bubble(Control* target, const InputEvent& e, Vec2 canvas_point);

@@ -7,7 +7,6 @@ float nonneg(float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; }
 }
 
 MarginContainer::MarginContainer(float margin, std::string name) : Container(std::move(name)) {
-    set_pointer_filter(PointerFilter::Ignore);
     set_margins(margin, margin, margin, margin);
 }
 

@@ -8,7 +8,9 @@ namespace eng {
 class PanelContainer : public Container {
 public:
     explicit PanelContainer(StyleBox style = StyleBox::flat({0.1f, 0.1f, 0.1f, 0.9f}), std::string name = {})
-        : Container(std::move(name)), _style(style) {}
+        : Container(std::move(name)), _style(style) {
+        set_pointer_filter(PointerFilter::Stop);  // a drawn panel is solid to the pointer
+    }
 
     const StyleBox& style() const { return _style; }
     void set_style(StyleBox s);
