@@ -26,8 +26,11 @@ public:
 private:
     void measure(uint32_t begin, uint32_t end);
     float x(size_t i) const { return _glyphs[i].x; }
+    /** A line; its width is measured whole, with kerning (the sums above leave kerning out,
+     *  which only errs toward shorter lines). */
     void emit(size_t a, size_t b) {
-        _out.push_back({_glyphs[a].at, _glyphs[b].at, x(b) - x(a)});
+        uint32_t from = _glyphs[a].at, to = _glyphs[b].at;
+        _out.push_back({from, to, _fonts.measure(_font, _text.substr(from, to - from))});
     }
     /** The first space at or after i, or the end. */
     size_t word_end(size_t i) const {
