@@ -26,8 +26,8 @@ public:
 private:
     void measure(uint32_t begin, uint32_t end);
     float x(size_t i) const { return _glyphs[i].x; }
-    /** A line; its width is measured whole, with kerning (the sums above leave kerning out,
-     *  which only errs toward shorter lines). */
+    /** A line, its width measured whole: the per-code-point sums that choose the breaks leave
+     *  kerning out, the drawn line has it. */
     void emit(size_t a, size_t b) {
         uint32_t from = _glyphs[a].at, to = _glyphs[b].at;
         _out.push_back({from, to, _fonts.measure(_font, _text.substr(from, to - from))});
