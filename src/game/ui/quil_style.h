@@ -9,12 +9,24 @@
 #include <string>
 #include <string_view>
 
+#include <functional>
+
 #include "engine/core/math.h"
 #include "engine/render/font.h"
 #include "engine/render/texture.h"
+#include "engine/ui/font_roles.h"
+#include "engine/ui/label.h"
+#include "engine/ui/style_box.h"
+#include "engine/ui/text_wrap.h"
+#include "engine/ui/texture_rect.h"
 
 namespace eng {
-class FontRoles;
+class Button;
+class ColorRect;
+class LineEdit;
+class Node;
+class Panel;
+class ProgressBar;
 class Resources;
 class TextureCache;
 }  // namespace eng
@@ -44,6 +56,55 @@ public:
     /** The title font is a variable font set to this "wght" value. */
     static constexpr float TITLE_WEIGHT = 700.0f;
 
+
+    /** Role ids: the toolkit's regular, bold and title roles, and the logo role above them. */
+    static constexpr eng::FontRole REGULAR_ROLE = eng::font_role::Regular;
+    static constexpr eng::FontRole BOLD_ROLE = eng::font_role::Bold;
+    static constexpr eng::FontRole TITLE_ROLE = eng::font_role::Title;
+    static constexpr eng::FontRole LOGO_ROLE = eng::font_role::Title + 1;
+
+    /** Defines the four roles' file chains in an interface's roles; each resolves on first use
+     *  (title falls back to bold, logo to title then bold, bold and regular to the default faces). */
+    static void define_fonts(eng::FontRoles& roles, const eng::Resources& resources);
+
+    static eng::Font font(float size = 18.0f) { return {REGULAR_ROLE, size}; }
+    static eng::Font font_bold(float size = 18.0f) { return {BOLD_ROLE, size}; }
+    static eng::Font font_title(float size = 18.0f) { return {TITLE_ROLE, size}; }
+    static eng::Font font_logo(float size = 18.0f) { return {LOGO_ROLE, size}; }
+
+    // ---- builders: each adds its widget to parent as the last child and returns it --------
+    enum class Bold { No, Yes };
+    enum class Logo { No, Yes };
+    enum class Accent { No, Yes };
+    enum class Secret { No, Yes };
+    /** Yes: the field opens only the system's keyboard (the login fields). */
+    enum class SystemKeyboardOnly { No, Yes };
+
+    /** The flat box of every window: 1 px border, margins 14/10, a soft shadow below. */
+    static eng::StyleBox panel_style(eng::Color bg = PANEL_BG, eng::Color border = GOLD_DIM, float radius = 12.0f);
+    static eng::Panel* make_panel(eng::Node& parent, eng::Rect2 rect, eng::Color bg = PANEL_BG);
+    static eng::Label* label(eng::Node& parent, std::string text, float size = 18.0f, eng::Color color = INK,
+                             eng::Vec2 pos = {}, Bold bold = Bold::No, eng::HAlign align = eng::HAlign::Left,
+                             eng::Wrap wrap = eng::Wrap::Off);
+    /** A centred gold heading width wide and size + 16 tall. */
+    static eng::Label* title(eng::Node& parent, std::string text, float size, eng::Vec2 pos, float width,
+                             Logo logo = Logo::No);
+    /** A push button that never takes focus; an empty cb leaves it unconnected. */
+    static eng::Button* button(eng::Node& parent, std::string text, eng::Rect2 rect, std::function<void()> cb,
+                               float font_size = 18.0f, Accent accent = Accent::No);
+    /** A thin gold rule under a heading; the pointer goes through it. */
+    static eng::ColorRect* header_rule(eng::Node& parent, eng::Rect2 rect);
+    /** A one-line text field tied to the on-screen keyboards. */
+    static eng::LineEdit* line_edit(eng::Node& parent, std::string placeholder, eng::Rect2 rect,
+                                    Secret secret = Secret::No, SystemKeyboardOnly system_only = SystemKeyboardOnly::No);
+    /** A 0..100 bar, full at creation, filled in fill. */
+    static eng::ProgressBar* bar(eng::Node& parent, eng::Rect2 rect, eng::Color fill);
+    /** Maximum max(mx, 1), value cur clamped to 0..maximum. */
+    static void set_bar(eng::ProgressBar& bar, double cur, double mx);
+    /** A picture box with no minimum size that the pointer goes through and that clips; it takes
+     *  rect's size only when that size is not zero. */
+    static eng::TextureRect* texture_rect(eng::Node& parent, eng::Texture texture, eng::Rect2 rect,
+                                          eng::Stretch stretch = eng::Stretch::KeepAspectCentered);
 
     // ---- textures -------------------------------------------------------------------------
     /** Where tex() loads from: a new source starts a new cache (the old ids belong to the old store). */
