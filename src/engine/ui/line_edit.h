@@ -27,6 +27,8 @@ public:
     void set_caret_color(Color c) { _caret_color = c; queue_redraw(); }
     void set_selection_color(Color c) { _selection_color = c; queue_redraw(); }
     void set_style(StyleBox normal, StyleBox focused);
+    const StyleBox& normal_style() const { return _normal; }
+    const StyleBox& focused_style() const { return _focused; }
 
     void set_secret(bool on);
     bool secret() const { return _secret; }
