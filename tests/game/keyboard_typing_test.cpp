@@ -251,6 +251,20 @@ TEST_F(KeyboardTyping, RevealsAFieldNearTheBottomAndPutsItsScreenBack) {
     EXPECT_FLOAT_EQ(screen->position().y, 0) << "hiding puts the screen back";
 }
 
+TEST_F(KeyboardTyping, RevealMovesAScaledScreenByItsOwnUnits) {
+    auto* zoomed = tree.root().make_child<eng::OverlayLayer>(eng::Layer::Interface, "zoomed");
+    zoomed->set_scale({2, 2});
+    auto* screen = zoomed->make_child<eng::Panel>();
+    screen->set_rect({0, 0, 640, 360});
+    eng::LineEdit* e = QuilStyle::line_edit(*screen, "Mã quà tặng", {20, 256, 300, 44});  // canvas bottom 600
+    focus(*e);
+    ASSERT_TRUE(QuilKeyboard::is_open());
+    EXPECT_FLOAT_EQ(e->global_rect().end().y, 720 - QuilKeyboard::HEIGHT - 8);
+    EXPECT_FLOAT_EQ(screen->position().y, -100) << "200 canvas px are 100 of the screen's own";
+    QuilKeyboard::hide_kb();
+    EXPECT_FLOAT_EQ(screen->position().y, 0);
+}
+
 TEST_F(KeyboardTyping, HideBeforeFirstUseAndAfterLeavingTheTreeAreHarmless) {
     QuilKeyboard::hide_kb();
     EXPECT_FALSE(QuilKeyboard::is_open());

@@ -121,9 +121,12 @@ void QuilKeyboard::reveal() {
     if (over <= 0.0f) return;
     auto* screen = dynamic_cast<eng::Control*>(screen_of(*e));
     if (!screen) return;
+    // The overlap is in canvas units; the screen moves in its parent's.
+    const eng::Node* up = screen->parent();
+    const float lift = up ? up->global_transform().inverse().apply_vector({0.0f, over}).y : over;
     _shifted = eng::Handle<eng::Control>(screen);
     _shift_orig_y = screen->position().y;
-    screen->set_position({screen->position().x, _shift_orig_y - over});
+    screen->set_position({screen->position().x, _shift_orig_y - lift});
 }
 
 void QuilKeyboard::undo_reveal() {
