@@ -218,6 +218,10 @@ TEST_F(KeyboardTyping, HandsTheFieldOverToTheSystemKeyboardAndBack) {
     EXPECT_TRUE(e->has_focus());
     tap(*e);
     EXPECT_TRUE(QuilKeyboard::is_open()) << "a later touch on the field brings the game's keyboard back";
+    e->set_secret(true);
+    press("Bàn phím máy");
+    ASSERT_EQ(system_kb.shown.size(), 2u);
+    EXPECT_EQ(system_kb.shown[1].type, eng::KeyboardType::Password) << "a masked field asks for the password kind";
 }
 
 TEST_F(KeyboardTyping, RevealsAFieldNearTheBottomAndPutsItsScreenBack) {

@@ -69,7 +69,11 @@ eng::LineEdit* QuilKeyboard::served() {
 
 void QuilKeyboard::show_system_keyboard(eng::LineEdit& edit) {
     eng::Gui* g = edit.gui();
-    if (g && g->screen_keyboard()) g->screen_keyboard()->show(edit.keyboard_request());
+    if (!g || !g->screen_keyboard()) return;
+    eng::ScreenKeyboardRequest r = edit.keyboard_request();
+    // The kind follows the mask as it is now, whatever the field was made as.
+    r.type = edit.secret() ? eng::KeyboardType::Password : eng::KeyboardType::Default;
+    g->screen_keyboard()->show(r);
 }
 
 QuilKeyboard::QuilKeyboard() : eng::OverlayLayer(eng::Layer::Keyboard, "QuilKeyboard") {
