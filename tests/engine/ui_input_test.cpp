@@ -2,7 +2,11 @@
 // itself, all through the real router with synthetic events.
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "engine/ui/button.h"
+#include "engine/ui/check_box.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/tooltip_view.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
@@ -225,6 +229,74 @@ TEST_F(UiInput, ToggleButtonsFlipAndSilentSetsSayNothing) {
     b->set_pressed(false);
     EXPECT_EQ(seen, (std::vector<bool>{true, false, false}));
     EXPECT_EQ(b->draw_state(), ButtonState::Normal);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiInput, SliderFollowsTheDragAndCheckBoxToggles) {
+    auto* s = add<Slider>({100, 100, 218, 24});  // 200 px of travel past the 18 px grabber
+    s->set_bounds(0, 10, 1);
+    std::vector<double> seen;
+    Connection c = s->value_changed.connect([&](double v) { seen.push_back(v); });
+    tree.input().route(synthetic_mouse_button(MouseButton::Left, true, {109, 110}));  // grabber at 0
+    tree.input().route(synthetic_mouse_motion({209, 110}, {100, 0}, 1));
+    tree.input().route(synthetic_mouse_motion({900, 110}, {691, 0}, 1));  // past the end: clamped
+    tree.input().route(synthetic_mouse_button(MouseButton::Left, false, {900, 110}));
+    EXPECT_EQ(seen, (std::vector<double>{5, 10}));
+    s->set_value(3.4);
+    EXPECT_EQ(s->value(), 3) << "snapped to the step";
+
+    auto* box = add<CheckBox>({100, 200, 200, 30}, "Nhớ mật khẩu");
+    click({110, 215});
+    EXPECT_TRUE(box->is_pressed());
+    tap({110, 215});
+    EXPECT_FALSE(box->is_pressed());
+    EXPECT_EQ(world->presses, 0);
+}
+
+TEST_F(UiInput, AMotionWithNoButtonHeldEndsACaptureWhoseReleaseWasTaken) {
+    Counted b(add<Button>({0, 0, 100, 40}, "hàng"));
+    tree.input().route(synthetic_mouse_button(MouseButton::Left, true, {10, 10}));
+    b.button->cancel_press();  // a list above took the drag and will take the release
+    tree.input().route(synthetic_mouse_motion({400, 400}, {}, 0));
+    tree.input().route(synthetic_mouse_motion({401, 400}, {}, 0));
+    EXPECT_EQ(b.presses, 0);
+    click({400, 400});
+    EXPECT_EQ(world->presses, 1) << "the world gets presses again";
+}
+
+TEST(UiTooltip, ShowsAfterTheMouseRestsAndNeverForFingers) {
+    Clock clock(ClockMode::Manual);
+    SceneTree tree;
+    tree.use_clock(clock);
+    FontLibrary fonts;
+    Gui gui(tree, fonts);
+    auto* layer = tree.root().make_child<OverlayLayer>(Layer::Interface);
+    auto* b = layer->make_child<Button>("☰");
+    b->set_rect({1200, 680, 60, 30});
+    b->set_tooltip("Mở menu");
+    auto* tip = tree.root().make_child<OverlayLayer>(Layer::Keyboard)->make_child<TooltipView>();
+    tree.input().push(synthetic_mouse_motion({1230, 700}, {}));
+    tree.step(0.016);
+    EXPECT_FALSE(tip->visible());
+    clock.advance_ms(700);
+    tree.step(0.016);
+    ASSERT_TRUE(tip->visible());
+    EXPECT_EQ(tip->shown_text(), "Mở menu");
+    EXPECT_LE(tip->rect().x + tip->size().x, 1280.0f) << "kept on screen";
+    EXPECT_LE(tip->rect().y + tip->size().y, 720.0f);
+    tree.input().push(synthetic_mouse_motion({10, 10}, {}));
+    tree.step(0.016);
+    EXPECT_FALSE(tip->visible());
+    // A finger resting on the button brings no tooltip.
+    tree.input().push(synthetic_touch(0, true, {1230, 700}));
+    tree.input().push(synthetic_drag(0, {1231, 700}, {1, 0}));
+    tree.step(0.016);
+    clock.advance_ms(700);
+    tree.step(0.016);
+    EXPECT_FALSE(tip->visible());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ void Gui::set_viewport_size(Vec2 size) {
     if (size == _viewport) return;
     _viewport = size;
     relayout(_tree.root());
+    viewport_changed.emit(size);
 }
 
 void Gui::relayout(Node& node) {
@@ -51,10 +52,19 @@ void Gui::set_focus(Control* control) {
     if (control && _focus.get() == control) control->notify_focus(true);
 }
 
+const std::string* Gui::tooltip_due(int64_t delay_ms) const {
+    if (!_hover_by_mouse || _tree.clock().msec() - _hover_since < delay_ms) return nullptr;
+    for (Control* c = _hover.get(); c; c = c->parent_control()) {
+        if (!c->tooltip().empty()) return &c->tooltip();
+    }
+    return nullptr;
+}
+
 void Gui::set_hovered(Control* c) {
     Control* old = _hover.get();
     if (old == c) return;
     _hover = Handle<Control>(c);
+    _hover_since = _tree.clock().msec();
     if (old) old->notify_hover(false);
     if (c) c->notify_hover(true);
 }
@@ -156,7 +166,11 @@ bool Gui::mouse_button(const InputEvent& e) {
 bool Gui::mouse_motion(const InputEvent& e) {
     const auto& m = *e.as<MouseMotionEvent>();
     Control* under = control_at(m.position);
+    if (m.position != _pointer) _hover_since = _tree.clock().msec();  // tooltips wait for rest
+    _pointer = m.position;
+    _hover_by_mouse = m.origin == PointerOrigin::Mouse;
     set_hovered(under);
+    if (m.buttons == 0) _capture.reset();
     if (Control* held = _capture.get()) {
         send(*held, e, m.position);
         return true;

@@ -18,11 +18,13 @@
 // Focus: one owner at a time. A press focuses the control that took it when its focus mode
 // allows; a press on a control that takes no focus (a button) leaves the focus where it was; a
 // press that no control takes clears it. Key and text events go to the focused control.
+// A motion with no button held ends a capture that lost its release (a list that took it).
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/signal.h"
 #include "engine/input/input_stage.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/font_roles.h"
@@ -72,13 +74,19 @@ public:
 
     /** The interface's area in canvas units; top-level controls anchor against it. */
     Vec2 viewport_size() const { return _viewport; }
-    /** A new size re-lays every anchored top-level control. */
+    /** A new size re-lays every anchored top-level control, then viewport_changed is emitted. */
     void set_viewport_size(Vec2 size);
+    Signal<Vec2> viewport_changed;
 
     Control* focus_owner() const;
     /** Moves the focus (null clears it); the old owner hears focus_exited first. */
     void set_focus(Control* control);
     Control* hovered() const;
+    /** The tooltip of the hovered control (or the nearest ancestor that has one) once a real mouse
+     *  pointer has rested on it for delay_ms of the tree's clock; null otherwise. */
+    const std::string* tooltip_due(int64_t delay_ms) const;
+    /** Where the pointer was last seen, canvas units. */
+    Vec2 pointer_position() const { return _pointer; }
     /** The control a pointer event at this canvas point would go to first; null for none. */
     Control* control_at(Vec2 canvas_point);
 
@@ -117,6 +125,9 @@ private:
     Handle<Control> _focus;
     Handle<Control> _hover;
     Handle<Control> _capture;                         /**< took the pointer's press */
+    int64_t _hover_since = 0;                         /**< tree clock, ms */
+    bool _hover_by_mouse = false;                     /**< a real mouse, not a finger, is over it */
+    Vec2 _pointer;                                    /**< canvas units */
     std::array<Handle<Control>, MAX_TOUCHES> _touch;  /**< took each finger's press */
     std::vector<LayerRoot> _layers;                   /**< reused for every pick */
     uint32_t _layer_order = 0;
