@@ -300,3 +300,29 @@ TEST(UiTooltip, ShowsAfterTheMouseRestsAndNeverForFingers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiInput, ALayerInsideAControlIsPickedByItsOwnOrder) {
+    Panel* screen = add<Panel>({0, 0, 400, 400});
+    auto* popup_layer = screen->make_child<OverlayLayer>(Layer::Keyboard);
+    Counted in_popup(popup_layer->make_child<Button>("trên"));
+    in_popup.button->set_rect({0, 0, 100, 100});
+    Counted over(add<Button>({0, 0, 100, 100}, "giữa"));  // later in the tree, lower layer
+    click({50, 50});
+    EXPECT_EQ(in_popup.presses, 1);
+    EXPECT_EQ(over.presses, 0);
+}
+
+TEST(UiGui, AToolkitMadeAfterTheScreenStillFindsItsControls) {
+    SceneTree tree;
+    auto* layer = tree.root().make_child<OverlayLayer>(Layer::Interface);
+    auto* b = layer->make_child<Button>("muộn");
+    b->set_rect({0, 0, 100, 40});
+    FontLibrary fonts;
+    Gui gui(tree, fonts);
+    EXPECT_EQ(gui.control_at({10, 10}), b);
+    EXPECT_EQ(gui.control_at({10, 50}), nullptr);
+}
+
+}  // namespace

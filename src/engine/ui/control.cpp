@@ -232,6 +232,7 @@ void Control::notify_hover(bool hovered) {
 // ---- tree -----------------------------------------------------------------------------------
 
 void Control::enter_tree() {
+    if (Gui* g = gui()) g->adopt(this);
     apply_anchors();
     queue_parent_sort();
     if (auto* self = dynamic_cast<Container*>(this)) self->queue_sort();

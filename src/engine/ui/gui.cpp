@@ -6,6 +6,7 @@
 #include "engine/render/font_library.h"
 #include "engine/scene/overlay_layer.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/container.h"
 #include "engine/ui/control.h"
 
 namespace eng {
@@ -13,6 +14,7 @@ namespace eng {
 Gui::Gui(SceneTree& tree, FontLibrary& fonts) : _tree(tree), _fonts(fonts), _roles(fonts) {
     _tree.input().add_stage(this, STAGE_PRIORITY);
     _tree.set_gui(this);
+    adopt_tree(_tree.root());
 }
 
 Gui::~Gui() {
@@ -69,7 +71,13 @@ void Gui::set_hovered(Control* c) {
     if (c) c->notify_hover(true);
 }
 
+void Gui::adopt_tree(Node& node) {
+    if (auto* c = dynamic_cast<Control*>(&node)) adopt(c);
+    for (size_t i = 0; i < node.child_count(); ++i) adopt_tree(*node.child(i));
+}
+
 void Gui::forget(Control* control) {
+    std::erase_if(_roots, [control](const Handle<Control>& h) { return h.get() == control; });
     if (_focus.get() == control) {
         _focus.reset();
         control->notify_focus(false);
@@ -86,38 +94,84 @@ void Gui::forget(Control* control) {
 
 // ---- picking --------------------------------------------------------------------------------
 
-void Gui::collect_layers(Node& node) {
-    if (dynamic_cast<OverlayLayer*>(&node)) {
-        _layers.push_back({node.z_index(), _layer_order++, &node});
+void Gui::adopt(Control* control) {
+    // A root has no control above it short of a layer (a layer inside a control starts anew).
+    for (Node* p = control->parent(); p && !dynamic_cast<OverlayLayer*>(p); p = p->parent()) {
+        if (dynamic_cast<Control*>(p)) return;
     }
-    for (size_t i = 0; i < node.child_count(); ++i) collect_layers(*node.child(i));
+    for (const Handle<Control>& h : _roots) {
+        if (h.get() == control) return;
+    }
+    _roots.push_back(Handle<Control>(control));
+}
+
+int Gui::layer_z(const Node& n) {
+    for (const Node* p = &n; p; p = p->parent()) {
+        if (auto* layer = dynamic_cast<const OverlayLayer*>(p)) return layer->z_index();
+    }
+    return int(Layer::World) * OverlayLayer::Z_BAND;
+}
+
+size_t Gui::index_in_parent(const Node& n) {
+    const Node* p = n.parent();
+    for (size_t i = 0; p && i < p->child_count(); ++i) {
+        if (p->child(i) == &n) return i;
+    }
+    return 0;
+}
+
+bool Gui::in_front(const Node& a, const Node& b) {
+    // Tree order: below their lowest common ancestor, the later sibling's branch is in front.
+    auto depth = [](const Node* n) {
+        int d = 0;
+        for (; n; n = n->parent()) ++d;
+        return d;
+    };
+    const Node* x = &a;
+    const Node* y = &b;
+    int dx = depth(x), dy = depth(y);
+    for (; dx > dy; --dx) x = x->parent();
+    for (; dy > dx; --dy) y = y->parent();
+    if (x == y) return &a != x;  // a lies inside b: children are in front of their parent
+    while (x->parent() != y->parent()) x = x->parent(), y = y->parent();
+    return index_in_parent(*x) > index_in_parent(*y);
 }
 
 Control* Gui::control_at(Vec2 p) {
-    _layers.clear();
-    _layer_order = 0;
-    _layers.push_back({int(Layer::World) * OverlayLayer::Z_BAND, _layer_order++, &_tree.root()});
-    collect_layers(_tree.root());
-    std::sort(_layers.begin(), _layers.end(), [](const LayerRoot& a, const LayerRoot& b) {
-        return a.z != b.z ? a.z > b.z : a.order > b.order;
-    });
-    for (const LayerRoot& l : _layers) {
-        if (!l.node->is_visible_in_tree()) continue;
-        Affine2 base = l.node->parent() ? l.node->parent()->global_transform() : Affine2{};
-        if (Control* hit = pick_in(*l.node, base, p, true)) return hit;
+    // Only the interface's own subtrees are walked; the world's nodes are never visited.
+    std::erase_if(_roots, [](const Handle<Control>& h) { return !h; });
+    Control* best = nullptr;
+    const Control* best_root = nullptr;
+    int best_z = 0;
+    for (const Handle<Control>& h : _roots) {
+        Control* root = h.get();
+        if (root->tree() != &_tree || !root->is_visible_in_tree()) continue;
+        int z = layer_z(*root);
+        if (best && (z < best_z || (z == best_z && !in_front(*root, *best_root)))) continue;
+        Affine2 base = root->parent() ? root->parent()->global_transform() : Affine2{};
+        if (Control* hit = pick_in(*root, base, p)) {
+            best = hit;
+            best_root = root;
+            best_z = z;
+        }
     }
-    return nullptr;
+    return best;
 }
 
-Control* Gui::pick_in(Node& node, const Affine2& parent, Vec2 p, bool layer_root) {
+Control* Gui::pick_in(Node& node, const Affine2& parent, Vec2 p) {
     if (!node.visible() || node.is_queued_for_deletion()) return nullptr;
-    if (!layer_root && dynamic_cast<OverlayLayer*>(&node)) return nullptr;  // picked in its own pass
-    Affine2 m = parent * node.transform();
     auto* c = dynamic_cast<Control*>(&node);
-    Vec2 local = m.inverse().apply(p);
-    if (c && c->clips_contents() && !c->has_point(local)) return nullptr;
+    if (!c && dynamic_cast<OverlayLayer*>(&node)) return nullptr;  // a layer inside: a root of its own
+    Affine2 m = parent * node.transform();
+    Vec2 local;
+    if (c) {
+        local = m.inverse().apply(p);
+        // Clipped children are hidden outside; a container's children are placed inside it.
+        bool bounded = c->clips_contents() || dynamic_cast<Container*>(c);
+        if (bounded && !c->has_point(local)) return nullptr;
+    }
     for (size_t i = node.child_count(); i-- > 0;) {
-        if (Control* hit = pick_in(*node.child(i), m, p, false)) return hit;
+        if (Control* hit = pick_in(*node.child(i), m, p)) return hit;
     }
     if (c && c->pointer_filter() != PointerFilter::Ignore && c->has_point(local)) return c;
     return nullptr;

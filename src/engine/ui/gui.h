@@ -4,7 +4,9 @@
 //
 // Pointer events go to the front-most control under the pointer: overlay layers front to back
 // (by their z, later in the tree first on a tie; nodes outside any layer form the back layer),
-// and within a layer children before their parent, the last child first. Controls that clip their
+// and within a layer children before their parent, the last child first. Only the subtrees of
+// the outermost controls are walked, so a large world costs picking nothing, and a container's
+// children (which it places inside itself) are skipped when the pointer is outside it. Controls that clip their
 // contents hide their children's outside parts from hit tests too. The event bubbles from that
 // control up its parent controls while they pass it (see PointerFilter); a control that handles
 // it or stops it takes it, and the world view never sees it. The wheel goes on up to the
@@ -95,15 +97,12 @@ public:
 
     bool handle_input(const InputEvent& event) override;
 
+    /** Called by a control that enters the tree: outermost controls are the roots of picking. */
+    void adopt(Control* control);
     /** Called by a control that leaves the tree. */
     void forget(Control* control);
 
 private:
-    struct LayerRoot {
-        int z;
-        uint32_t order;  /**< tree order: later wins a tie */
-        Node* node;
-    };
     bool mouse_button(const InputEvent& e);
     bool mouse_motion(const InputEvent& e);
     bool touch(const InputEvent& e);
@@ -112,10 +111,14 @@ private:
     /** Delivers from target up the pass chain; the control that took it, or null. */
     Control* bubble(Control* target, const InputEvent& e, Vec2 canvas_point);
     static bool send(Control& c, const InputEvent& e, Vec2 canvas_point);
-    void collect_layers(Node& node);
-    Control* pick_in(Node& node, const Affine2& parent, Vec2 p, bool layer_root);
+    Control* pick_in(Node& node, const Affine2& parent, Vec2 p);
+    static int layer_z(const Node& n);
+    static size_t index_in_parent(const Node& n);
+    /** Whether a draws in front of b by tree order. */
+    static bool in_front(const Node& a, const Node& b);
     void set_hovered(Control* c);
     void relayout(Node& node);
+    void adopt_tree(Node& node);
 
     SceneTree& _tree;
     FontLibrary& _fonts;
@@ -129,8 +132,7 @@ private:
     bool _hover_by_mouse = false;                     /**< a real mouse, not a finger, is over it */
     Vec2 _pointer;                                    /**< canvas units */
     std::array<Handle<Control>, MAX_TOUCHES> _touch;  /**< took each finger's press */
-    std::vector<LayerRoot> _layers;                   /**< reused for every pick */
-    uint32_t _layer_order = 0;
+    std::vector<Handle<Control>> _roots;              /**< outermost controls in the tree */
 };
 
 }  // namespace eng
