@@ -3,27 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/io/file_io.h"
 #include "engine/io/settings.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 using eng::Json;
 using eng::Settings;
 
-namespace {
-
-struct CapturedLog {
-    std::vector<std::string> lines;
-    CapturedLog() {
-        eng::set_log_sink([](eng::LogLevel, std::string_view text, void* self) {
-            static_cast<CapturedLog*>(self)->lines.emplace_back(text);
-        }, this);
-    }
-    ~CapturedLog() { eng::set_log_sink(nullptr, nullptr); }
-};
-
-}  // namespace
 
 TEST(Settings, EveryValueTypeSurvivesASaveAndLoad) {
     test::TempDir dir;
@@ -66,7 +53,7 @@ TEST(Settings, MissingKeysAndWrongTypesGiveDefaults) {
 
 TEST(Settings, MissingOrDamagedFileLoadsEmpty) {
     test::TempDir dir;
-    CapturedLog log;
+    test::LogCapture log;
     Settings s;
     s.set("stale", "key", 1);
     EXPECT_FALSE(s.load(dir / "absent.cfg"));
