@@ -22,7 +22,9 @@ TEST(PathGuard, OnlyPlainIdsInsideTheFolderBecomePaths) {
     for (const auto& c : cases) {
         auto path = res.guarded_path("assets/swords/", c.id, ".png");
         EXPECT_EQ(path.has_value(), c.ok) << '"' << c.id << '"';
-        if (c.ok) EXPECT_EQ(*path, std::string("assets/swords/") + c.id + ".png");
+        if (c.ok) {
+            EXPECT_EQ(*path, std::string("assets/swords/") + c.id + ".png");
+        }
     }
 }
 
