@@ -6,10 +6,9 @@
 //
 // Builders take rectangles in the parent's coordinates. Fonts are interface roles resolved on
 // first use by the toolkit of the tree the widget lives in (define_fonts installs the chains).
+#include <functional>
 #include <string>
 #include <string_view>
-
-#include <functional>
 
 #include "engine/core/math.h"
 #include "engine/render/font.h"
@@ -55,7 +54,6 @@ public:
     static constexpr std::string_view FONT_LOGO_FILE = "assets/fonts/Charm-Bold.ttf";
     /** The title font is a variable font set to this "wght" value. */
     static constexpr float TITLE_WEIGHT = 700.0f;
-
 
     /** Role ids: the toolkit's regular, bold and title roles, and the logo role above them. */
     static constexpr eng::FontRole REGULAR_ROLE = eng::font_role::Regular;
@@ -109,7 +107,8 @@ public:
     // ---- textures -------------------------------------------------------------------------
     /** Where tex() loads from: a new source starts a new cache (the old ids belong to the old store). */
     static void use_textures(eng::TextureCache* cache, const eng::Resources& resources);
-    /** The picture at a resource path, or an invalid texture; answered from the cache after the first ask. */
+    /** The picture at a resource path, or an invalid texture; answered from the cache after the first ask.
+     *  A path built from a server or document id must come from Resources::guarded_path. */
     static eng::Texture tex(std::string_view path);
     /** Whether tex() has been asked for path (found or not). */
     static bool tex_cached(std::string_view path);
