@@ -213,3 +213,26 @@ TEST(SceneTree, MoveChildReordersSiblings) {
     tree.step(0.016);
     EXPECT_EQ(log, "c b a ");
 }
+
+TEST(SceneFree, RemovingARunningNodeDirectlyQueuesItInstead) {
+    // A node that detaches itself (or its own parent) from inside its process hook.
+    struct Leaver : Node {
+        bool parent_too = false;
+        std::unique_ptr<Node> got = std::make_unique<Node>();
+        void process(double) override {
+            Node* target = parent_too ? parent() : this;
+            got = target->parent()->remove_child(target);
+        }
+    };
+    for (bool parent_too : {false, true}) {
+        SceneTree tree;
+        Node* holder = tree.root().make_child<Node>("holder");
+        auto* leaver = holder->make_child<Leaver>();
+        leaver->parent_too = parent_too;
+        leaver->make_child<Node>("kid");
+        eng::Handle<Node> h(leaver);
+        tree.step(0.016);
+        EXPECT_FALSE(h) << "freed at the end of the frame, parent_too=" << parent_too;
+        EXPECT_EQ(tree.root().child_count(), parent_too ? 0u : 1u);
+    }
+}

@@ -48,6 +48,7 @@ bool InputRouter::deliver(const InputEvent& event) {
 }
 
 bool InputRouter::observe(Node& node, const InputEvent& event) {
+    Node::BusyGuard busy(node);
     for (size_t i = node._children.size(); i-- > 0;) {
         if (i < node._children.size() && observe(*node._children[i], event)) return true;
     }
@@ -55,6 +56,7 @@ bool InputRouter::observe(Node& node, const InputEvent& event) {
 }
 
 bool InputRouter::unhandled(Node& node, const InputEvent& event) {
+    Node::BusyGuard busy(node);
     for (size_t i = node._children.size(); i-- > 0;) {
         if (i < node._children.size() && unhandled(*node._children[i], event)) return true;
     }

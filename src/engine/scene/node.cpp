@@ -29,6 +29,11 @@ std::vector<std::unique_ptr<Node>>::iterator Node::slot_of(const Node* child) {
 
 std::unique_ptr<Node> Node::remove_child(Node* child) {
     if (slot_of(child) == _children.end()) return nullptr;
+    if (child->_busy > 0) {
+        log_warn("[scene] remove_child on a node that is running; it is freed at the end of the frame instead");
+        child->queue_free();
+        return nullptr;
+    }
     if (child->_tree) child->propagate_exit();
     auto it = slot_of(child);  // looked up again: exit hooks may have reordered the siblings
     if (it == _children.end()) return nullptr;

@@ -12,9 +12,12 @@
 // - modulate multiplies every primitive of the node and its descendants (it does not fade the
 //   group as one picture); the blend mode is the node's own and is not inherited.
 // - queue_free(): the node leaves the tree and is destroyed at the end of the frame step, so a
-//   handler may free the node that is calling it. Do not destroy a node (or remove it with
-//   remove_child) while the tree is running its process or input walk; queue it instead.
+//   handler may free the node that is calling it. remove_child() refuses a node whose process or
+//   input hook is running (or one of its descendants' is): it queues that node for freeing instead,
+//   logs a warning and returns null. Reordering the siblings being walked may skip or repeat one
+//   of them in that frame; draw() only records and never changes the tree.
 // - Input hooks return true to stop an event (see InputRouter for the stages).
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -148,6 +151,14 @@ private:
 
     std::vector<std::unique_ptr<Node>>::iterator slot_of(const Node* child);
     void propagate_enter(SceneTree* tree);
+    /** Marks a node as being walked for the lifetime of the guard. */
+    struct BusyGuard {
+        Node& node;
+        explicit BusyGuard(Node& n) : node(n) { ++node._busy; }
+        ~BusyGuard() { --node._busy; }
+        BusyGuard(const BusyGuard&) = delete;
+        BusyGuard& operator=(const BusyGuard&) = delete;
+    };
     void propagate_exit();
 
     std::string _name;
@@ -167,6 +178,7 @@ private:
     bool _processing = true;
     bool _queued_free = false;
     bool _redraw = true;          /**< the recorded commands are stale */
+    uint16_t _busy = 0;           /**< walks (process, input) now inside this node's subtree */
     BlendMode _blend = BlendMode::Normal;
     std::optional<Rect2> _clip;   /**< local coordinates */
     DrawList _draw_list;

@@ -33,6 +33,7 @@ void SceneTree::step(double raw_dt) {
 }
 
 void SceneTree::process_node(Node& node, double dt) {
+    Node::BusyGuard busy(node);
     if (node._processing) node.process(dt);
     // Index loop: children added during the walk are processed in this frame too.
     for (size_t i = 0; i < node._children.size(); ++i) process_node(*node._children[i], dt);
@@ -55,6 +56,7 @@ void SceneTree::run_deferred() {
 }
 
 void SceneTree::free_queued() {
+    // Runs outside every walk, so no queued node is busy here.
     while (!_free_queue.empty()) {
         Node* n = _free_queue.back();
         _free_queue.pop_back();
