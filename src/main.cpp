@@ -1,13 +1,16 @@
-// The client: one window, the frame loop, and the scene tree that the game builds on.
+// The client: one window, the frame loop, and the main controller at the root of the scene,
+// which builds everything else once it enters the tree.
 #include "engine/app/app.h"
 #include "engine/core/clock.h"
 #include "engine/platform/event_pump.h"
+#include "engine/platform/system.h"
 #include "engine/platform/window.h"
 #include "engine/render/font_library.h"
 #include "engine/render/gles3/gl_renderer.h"
 #include "engine/scene/scene_tree.h"
+#include "game/core/quil_main.h"
 
-int main(int, char**) {
+int main(int argc, char** argv) {
     auto window = eng::Window::create({});
     if (!window) return 1;
     eng::FontLibrary fonts;
@@ -17,5 +20,14 @@ int main(int, char**) {
     eng::Clock clock;
     eng::SceneTree tree;
     eng::App app(tree, clock, {window.get(), &events, renderer.get()});
+
+    const auto user_dir = eng::System::user_data_path();
+    eng::System system(user_dir);
+    QuilStartupEnv env;
+    env.args = QuilCommandLine::from_argv(argc, argv);
+    env.user_dir = user_dir;
+    env.system = &system;
+    env.window = window.get();
+    tree.root().make_child<QuilMain>(std::move(env));
     return app.run();
 }

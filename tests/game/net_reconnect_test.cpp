@@ -33,7 +33,7 @@ TEST(NetReconnect, BackOffStopsGrowingAtFifteenSeconds) {
     }
     EXPECT_EQ(waits, (std::vector<double>{1, 2, 4, 8, 15, 15}));
     EXPECT_EQ(rig.statuses.front(), "Không kết nối được máy chủ (lỗi 1)");
-    EXPECT_EQ(rig.closes, std::vector<bool>(6, true));
+    EXPECT_EQ(rig.closes, std::vector<bool>(7, true));  // the first attempt and six retries
 }
 
 TEST(NetReconnect, AnOpenResetsTheBackOffSoTheNextDropWaitsOneSecond) {

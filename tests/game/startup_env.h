@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/clock.h"
 #include "engine/io/file_io.h"
 #include "engine/platform/system.h"
 #include "game/core/quil_main.h"
@@ -13,7 +12,6 @@
 
 struct StartupEnv {
     test::TempDir dir;
-    eng::Clock clock{eng::ClockMode::Manual};
     std::unique_ptr<eng::System> system;
 
     explicit StartupEnv(const std::string& machine_id = "machine-a") {
@@ -35,7 +33,6 @@ struct StartupEnv {
         env.args = QuilCommandLine(std::move(platform), std::move(user));
         env.user_dir = user_dir();
         env.system = system.get();
-        env.clock = &clock;
         return env;
     }
     std::unique_ptr<QuilMain> controller(std::vector<std::string> platform = {},

@@ -12,6 +12,9 @@
 //   quil_main_feedback.cpp   banner, arrival, shake, quest conversion, panels hand-over
 //   quil_main_hooks.cpp      operations of features not built yet (see there)
 //   quil_main_settings.cpp   command line, config.cfg and the remembered credentials
+//   quil_main_startup.cpp    start-up: window, nodes and wiring, automatic login, self-test
+//   quil_main_signin.cpp     sign-in requests and the network client's events
+//   quil_main_vignette.*     the red screen-edge overlay
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/task.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/json.h"
 #include "engine/scene/node.h"
@@ -28,10 +32,12 @@
 #include "game/core/quil_command_line.h"
 
 namespace eng {
-class Clock;
 class System;
 class Window;
 }  // namespace eng
+
+class QuilNet;
+class QuilLoginPlaceholder;
 
 /** The collaborators the main controller talks to; all must outlive it. */
 struct QuilMainPorts {
@@ -50,7 +56,6 @@ struct QuilStartupEnv {
     std::filesystem::path user_dir;       /**< per-user data folder: config.cfg, credentials.cfg */
     eng::System* system = nullptr;        /**< device facts for the pass phrase; required */
     eng::Window* window = nullptr;        /**< null when headless: the window is not sized */
-    eng::Clock* clock = nullptr;          /**< the monotonic clock; required */
 };
 
 class QuilMain : public eng::Node {
@@ -98,6 +103,32 @@ public:
     void _persist_remembered_credentials();
     /** The pass phrase of credentials.cfg, made anew from the device each time; never shown. */
     std::string _credential_key() const;
+
+    // ---- nodes built at start-up (quil_main_startup.cpp), back to front ---------------------
+    class Vignette;
+    QuilNet* net_client = nullptr;    /**< the network client behind `net`; first child */
+    eng::Node* ui_layer = nullptr;    /**< the overlay layer of every screen */
+    eng::Node* sect_choice = nullptr;
+    Vignette* _vignette = nullptr;
+    eng::Node* _trib_dark = nullptr;  /**< tribulation darkening, at the very back of ui_layer */
+    eng::Node* _trib_flash = nullptr;
+    eng::Node* _banner_l = nullptr;   /**< centre banner title */
+    eng::Node* _banner_sub = nullptr;
+    eng::Node* _trib_dialog = nullptr;  /**< the tribulation confirm dialog */
+    QuilLoginPlaceholder* _login_screen = nullptr;
+    eng::Node* _create_screen = nullptr;
+    /** The self-test run: waits a frame, reports, ends the process with code 0. */
+    eng::Task _run_selftest();
+
+    // ---- sign-in and connection events (quil_main_signin.cpp) -------------------------------
+    std::string _pending_auth;        /**< "login" or "register" waiting to be sent; empty: none */
+    /** Validates the login form and signs in with kind "login" or "register". */
+    void _submit_auth(std::string_view kind);
+    void _send_auth();
+    void _on_net_opened();
+    void _on_net_closed(bool will_retry);
+    /** The status line before the game view, a toast in it. */
+    void _on_net_status(std::string_view text);
 
     // ---- sign-in ----------------------------------------------------------------------------
     bool _in_game = false;            /**< true from the first entry on, for the whole run */
@@ -188,6 +219,8 @@ public:
 protected:
     /** The frame step (quil_main.cpp). */
     void process(double dt) override;
+    /** Start-up, once, for a controller made with a start-up environment. */
+    void enter_tree() override;
 
 private:
     struct PendingRemoval {
@@ -260,5 +293,21 @@ private:
     std::optional<eng::DataFolder> _user_folder() const;
     void _load_credentials(const eng::DataFolder& folder);
 
+    // quil_main_startup.cpp
+    void _ready();
+    void _size_window();
+    void _point_defs();
+    void _build_net();
+    void _build_world();
+    void _build_ui_layer();
+    void _connect_hud();
+    void _build_screens();
+    void _start_autologin();
+
     std::unique_ptr<QuilStartupEnv> _env;  /**< set only for a controller that starts itself */
+    bool _started = false;                 /**< start-up has run */
+    /** Collaborators start-up makes that are not nodes. */
+    std::unique_ptr<QuilScreensPort> _own_screens;
+    std::unique_ptr<QuilDefsPort> _own_defs;
+    std::unique_ptr<QuilClockPort> _own_clock;
 };

@@ -1,0 +1,148 @@
+// Start-up: the window on desktop systems, the command line and settings, then every node in
+// order, its wiring, the login screen, an automatic login and the self-test run.
+#include <cmath>
+#include <cstdio>
+
+#include "engine/io/resources.h"
+#include "engine/platform/system.h"
+#include "engine/platform/window.h"
+#include "engine/scene/overlay_layer.h"
+#include "engine/scene/scene_tree.h"
+#include "game/core/quil_defs_bridge.h"
+#include "game/core/quil_main.h"
+#include "game/core/quil_main_vignette.h"
+#include "game/core/quil_tree_clock.h"
+#include "game/core/quil_window_fit.h"
+#include "game/defs/quil_defs.h"
+#include "game/net/quil_net.h"
+#include "game/placeholder/quil_hud_placeholder.h"
+#include "game/placeholder/quil_login_placeholder.h"
+#include "game/placeholder/quil_panels_placeholder.h"
+#include "game/placeholder/quil_screens_placeholder.h"
+#include "game/placeholder/quil_world_placeholder.h"
+
+namespace {
+
+bool is_desktop(std::string_view os) { return os == "Windows" || os == "macOS" || os == "Linux"; }
+
+/** Display scales from dots per inch come out uneven (1.05, 1.93); only whole quarter steps count. */
+double quarter_steps(double s) { return std::isfinite(s) ? std::floor(s * 4.0 + 1e-6) / 4.0 : 1.0; }
+
+eng::Node* add_hidden(eng::Node& parent, const char* name) {
+    eng::Node* n = parent.make_child<eng::Node>(name);
+    n->hide();
+    return n;
+}
+
+}  // namespace
+
+void QuilMain::enter_tree() {
+    if (!_env || _started) return;
+    _started = true;
+    _ready();
+}
+
+void QuilMain::_ready() {
+    _size_window();
+    _parse_args();
+    _load_config();
+    _point_defs();
+    _build_net();
+    _build_world();
+    _build_ui_layer();
+    _connect_hud();
+    _build_screens();
+    _login_screen->show();
+    _start_autologin();
+    if (_selftest) tree()->start(_run_selftest(), this);
+}
+
+void QuilMain::_size_window() {
+    eng::Window* win = _env->window;
+    if (!win || !_env->system || !is_desktop(_env->system->os_name())) return;
+    // The window system takes sizes in its own units; the placement works in physical pixels
+    // and logical units, which differ from those units by the pixel ratio and the scale.
+    const double ratio = std::max(1.0f, win->pixel_ratio());
+    const double scale = std::max(ratio, quarter_steps(win->display_scale()));
+    const eng::Rect2 usable = win->usable_display_rect();
+    const QuilWindowRect px{eng::saturate_int(usable.x * ratio), eng::saturate_int(usable.y * ratio),
+                            eng::saturate_int(usable.w * ratio), eng::saturate_int(usable.h * ratio)};
+    const QuilWindowRect r = QuilWindowFit::place(px, scale);
+    const double units = scale / ratio;
+    win->set_size(eng::saturate_int(std::round(r.w * units)), eng::saturate_int(std::round(r.h * units)));
+    win->set_position(eng::saturate_int(std::round(r.x * units)), eng::saturate_int(std::round(r.y * units)));
+}
+
+void QuilMain::_point_defs() {
+    const auto packaged = eng::Resources::packaged().path_of("data/defs.json");
+    const auto user = _user_folder();
+    const auto user_doc = user ? user->path_of("defs.json") : std::nullopt;
+    QuilDefs::set_paths(packaged ? packaged->string() : std::string(), user_doc ? user_doc->string() : std::string());
+}
+
+void QuilMain::_build_net() {
+    net_client = make_child<QuilNet>(std::string(DEFAULT_SERVER));
+    net = net_client;
+    // The client is a child of this controller, so the connections last exactly as long.
+    net_client->message.connect_forever([this](const Json& msg) { _on_message(msg); });
+    net_client->opened.connect_forever([this] { _on_net_opened(); });
+    net_client->closed.connect_forever([this](bool retry) { _on_net_closed(retry); });
+    net_client->status.connect_forever([this](std::string_view text) { _on_net_status(text); });
+}
+
+void QuilMain::_build_world() {
+    auto* view = make_child<QuilWorldPlaceholder>();
+    view->hide();
+    world = view;
+}
+
+void QuilMain::_build_ui_layer() {
+    ui_layer = make_child<eng::OverlayLayer>(eng::Layer::Interface, "ui_layer");
+    auto* hud_node = ui_layer->make_child<QuilHudPlaceholder>();
+    hud_node->hide();
+    hud = hud_node;
+    panels = ui_layer->make_child<QuilPanelsPlaceholder>();
+    sect_choice = add_hidden(*ui_layer, "sect_choice");
+    _vignette = ui_layer->make_child<Vignette>();
+}
+
+void QuilMain::_connect_hud() {
+    panels->auto_hp_pct = auto_hp_pct;
+    panels->auto_mp_pct = auto_mp_pct;
+}
+
+void QuilMain::_build_screens() {
+    _trib_dark = ui_layer->make_child<eng::Node>("trib_dark");
+    _trib_flash = ui_layer->make_child<eng::Node>("trib_flash");
+    ui_layer->move_child(_trib_dark, 0);
+    ui_layer->move_child(_trib_flash, 1);
+    _banner_l = add_hidden(*ui_layer, "banner_title");
+    _banner_sub = add_hidden(*ui_layer, "banner_sub");
+    _trib_dialog = add_hidden(*ui_layer, "trib_dialog");
+    _login_screen = ui_layer->make_child<QuilLoginPlaceholder>();
+    _login_screen->hide();
+    _login_screen->user_text = _username;
+    _login_screen->pass_text = _remember_password ? _password : std::string();
+    _login_screen->server_text = server_url;
+    _login_screen->remember = _remember_password;
+    _create_screen = add_hidden(*ui_layer, "create_screen");
+    _own_screens = std::make_unique<QuilScreensPlaceholder>(*_login_screen, *_create_screen);
+    _own_defs = std::make_unique<QuilDefsBridge>();
+    _own_clock = std::make_unique<QuilTreeClock>(*tree());
+    _wire(QuilMainPorts{net, world, hud, panels, _own_screens.get(), _own_defs.get(), _own_clock.get()});
+}
+
+void QuilMain::_start_autologin() {
+    const auto colon = _autologin.find(':');
+    if (colon == std::string::npos) return;
+    _login_screen->user_text = _autologin.substr(0, colon);
+    _login_screen->pass_text = _autologin.substr(colon + 1);
+    _submit_auth("login");
+}
+
+eng::Task QuilMain::_run_selftest() {
+    co_await tree()->next_frame();
+    std::printf("[selftest] started after start-up; no checks in this build\n");
+    std::fflush(stdout);
+    tree()->quit(0);
+}

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "engine/io/settings.h"
+#include "engine/scene/scene_tree.h"
+#include "game/core/quil_main_vignette.h"
+#include "game/net/quil_net.h"
+#include "game/net_rig.h"
+#include "game/placeholder/quil_login_placeholder.h"
+#include "game/startup_env.h"
+
+namespace {
+
+std::vector<std::string> child_names(const eng::Node& n) {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < n.child_count(); ++i) names.push_back(n.child(i)->name());
+    return names;
+}
+
+/** A controller started in a tree of its own, headless. */
+struct StartedMain {
+    StartupEnv env;
+    eng::SceneTree tree;
+    QuilMain* main = nullptr;
+
+    explicit StartedMain(std::vector<std::string> platform = {}, std::vector<std::string> user = {},
+                         const std::string& config = {}) {
+        if (!config.empty()) eng::write_file_atomic(env.file("config.cfg"), config);
+        main = tree.root().make_child<QuilMain>(env.make(std::move(platform), std::move(user)));
+    }
+    bool step_until(const std::function<bool()>& pred) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            tree.step(0.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST(StartupScene, NodesAreBuiltInOrderWithTheLoginScreenShown) {
+    StartedMain s;
+    QuilMain& m = *s.main;
+    EXPECT_EQ(child_names(m), (std::vector<std::string>{"net", "world", "ui_layer"}));
+    EXPECT_EQ(child_names(*m.ui_layer),
+              (std::vector<std::string>{"trib_dark", "trib_flash", "hud", "panels", "sect_choice", "vignette",
+                                        "banner_title", "banner_sub", "trib_dialog", "login_screen",
+                                        "create_screen"}));
+    EXPECT_EQ(static_cast<QuilNetPort*>(m.net_client), m.net);
+    EXPECT_FALSE(m.ui_layer->find_child("world"));
+    EXPECT_FALSE(m.find_child("world")->visible());
+    EXPECT_FALSE(m.ui_layer->find_child("hud")->visible());
+    EXPECT_FALSE(m.sect_choice->visible());
+    EXPECT_FALSE(m._create_screen->visible());
+    EXPECT_FALSE(m._banner_l->visible());
+    EXPECT_TRUE(m._login_screen->visible());
+    EXPECT_EQ(m._login_screen->status(), QuilLoginPlaceholder::WELCOME);
+    EXPECT_EQ(m.net_client->url, QuilMain::DEFAULT_SERVER);
+    EXPECT_EQ(s.tree.running_tasks(), 0u);  // no self-test without asking
+}
+
+TEST(StartupScene, SettingsReachTheLoginFormAndThePanels) {
+    StartedMain s({}, {}, "[account]\nusername = \"tieu_long\"\nremember = false\n[auto]\nhp_pct = 55\n");
+    EXPECT_EQ(s.main->_login_screen->user_text, "tieu_long");
+    EXPECT_EQ(s.main->_login_screen->pass_text, "");
+    EXPECT_FALSE(s.main->_login_screen->remember);
+    EXPECT_EQ(s.main->panels->auto_hp_pct, 55);
+    EXPECT_EQ(s.main->panels->auto_mp_pct, 30);
+}
+
+TEST(StartupScene, AutologinSignsInAndTheStatusLineFollowsTheConnection) {
+    test::WsTestServer server;
+    StartedMain s({"--server=" + server.url(), "--autologin=Tieu_Long:secret-pass"});
+    QuilMain& m = *s.main;
+    EXPECT_EQ(m._login_screen->status(), "Đang kết nối máy chủ…");
+    EXPECT_EQ(m.net_client->url, server.url());
+    ASSERT_TRUE(s.step_until([&] { return !server.received().empty(); }));
+    EXPECT_EQ(server.received(), (std::vector<std::string>{R"({"t":"login","u":"tieu_long","p":"secret-pass"})"}));
+    EXPECT_TRUE(m._pending_auth.empty());
+
+    // The last attempt's server and user name are remembered, the password is not.
+    eng::Settings cfg;
+    ASSERT_TRUE(cfg.load(s.env.file("config.cfg")));
+    EXPECT_EQ(cfg.get_str("net", "server"), server.url());
+    EXPECT_EQ(cfg.get_str("account", "username"), "tieu_long");
+    EXPECT_EQ(eng::read_file(s.env.file("config.cfg"))->find("secret-pass"), std::string::npos);
+
+    server.close(4001);
+    ASSERT_TRUE(s.step_until([&] { return !m.net_client->connected; }));
+    EXPECT_EQ(m._login_screen->status(), "Không kết nối được máy chủ. Kiểm tra địa chỉ rồi thử lại.");
+}
+
+TEST(StartupScene, AutologinValuesAreValidatedLikeATypedLogin) {
+    struct Case {
+        const char* arg;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"--autologin=:secret-pass", "Tài khoản cần 3–20 ký tự, mật khẩu ít nhất 6 ký tự."},
+        {"--autologin=abc:12345", "Tài khoản cần 3–20 ký tự, mật khẩu ít nhất 6 ký tự."},
+        {"--autologin=no-colon", QuilLoginPlaceholder::WELCOME.data()},
+    };
+    for (const auto& c : cases) {
+        StartedMain s({c.arg});
+        EXPECT_EQ(s.main->_login_screen->status(), c.status) << c.arg;
+        EXPECT_TRUE(s.main->_pending_auth.empty()) << c.arg;
+        EXPECT_EQ(s.main->net_client->retry_in(), 0.0) << c.arg;  // no connection was tried
+    }
+}
+
+TEST(StartupScene, SelfTestRunsAFrameLaterAndEndsWithCodeZero) {
+    for (const char* arg : {"--selftest", "--screenshot=shots"}) {
+        StartedMain s({arg});
+        EXPECT_TRUE(s.main->_selftest) << arg;
+        EXPECT_FALSE(s.tree.quit_requested()) << "start-up does not wait for the run";
+        EXPECT_EQ(s.tree.running_tasks(), 1u);
+        s.tree.step(0.016);
+        s.tree.step(0.016);
+        EXPECT_TRUE(s.tree.quit_requested()) << arg;
+        EXPECT_EQ(s.tree.exit_code(), 0);
+    }
+}
+
+TEST(StartupScene, VignetteBandsFadeInwardAndVanishAtTheThreshold) {
+    eng::SceneTree tree;
+    auto* v = tree.root().make_child<QuilMain::Vignette>();
+    auto alphas = [&] {
+        tree.draw(eng::Viewport::fit(eng::Viewport::BASE_CANVAS));
+        std::vector<float> out;
+        for (const auto& c : v->draw_list().commands()) out.push_back(c.color.a);
+        return out;
+    };
+    v->set_alpha(0.003f);
+    EXPECT_TRUE(alphas().empty());
+    v->set_alpha(1.0f);
+    const std::vector<float> got = alphas();
+    const float expected[] = {1.0f, 0.735f, 0.51f, 0.327f, 0.184f, 0.082f, 0.02f};
+    ASSERT_EQ(got.size(), 7u);
+    for (size_t i = 0; i < 7; ++i) EXPECT_NEAR(got[i], expected[i], 0.001f) << i;
+    EXPECT_NEAR(v->draw_list().commands()[0].width, 720.0f * 0.045f, 1e-3f);
+}
