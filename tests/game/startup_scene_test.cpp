@@ -141,3 +141,27 @@ TEST(StartupScene, VignetteBandsFadeInwardAndVanishAtTheThreshold) {
     for (size_t i = 0; i < 7; ++i) EXPECT_NEAR(got[i], expected[i], 0.001f) << i;
     EXPECT_NEAR(v->draw_list().commands()[0].width, 720.0f * 0.045f, 1e-3f);
 }
+
+TEST(StartupScene, ServerMessagesReachTheDispatcherThroughTheNetworkClient) {
+    test::WsTestServer server;
+    StartedMain s({"--server=" + server.url(), "--autologin=tieu_long:secret-pass"});
+    QuilMain& m = *s.main;
+    ASSERT_TRUE(s.step_until([&] { return server.received().size() == 1; }));
+    server.send({R"({"t":"auth_ok","char":{"name":"Lâm Phong"}})"});
+    ASSERT_TRUE(s.step_until([&] { return server.received().size() == 2; }));
+    EXPECT_EQ(server.received()[1], R"({"t":"enter"})");
+
+    server.send({R"({"t":"enter_ok","self":{"id":7,"map":"village","x":410,"y":620,"hp":80,"hpMax":120}})"});
+    ASSERT_TRUE(s.step_until([&] { return m._in_game; }));
+    EXPECT_FALSE(m._login_screen->visible());
+    EXPECT_TRUE(m.find_child("world")->visible());
+    EXPECT_TRUE(m.ui_layer->find_child("hud")->visible());
+    EXPECT_EQ(eng::read_int(*m.self_state, "id"), 7);
+
+    // After a drop in the game view the client signs in again by itself once reconnected.
+    server.close(4002);
+    ASSERT_TRUE(s.step_until([&] { return !m.net_client->connected; }));
+    s.tree.step(1.0);
+    ASSERT_TRUE(s.step_until([&] { return server.received().size() == 3; }));
+    EXPECT_EQ(server.received()[2], R"({"t":"login","u":"tieu_long","p":"secret-pass"})");
+}
