@@ -1,14 +1,19 @@
-// The client: one window, the frame loop, and the main controller at the root of the scene,
-// which builds everything else once it enters the tree.
+// The client: one window, the frame loop, the interface toolkit with the style kit's fonts and
+// pictures, and the main controller at the root of the scene, which builds everything else once
+// it enters the tree.
 #include "engine/app/app.h"
 #include "engine/core/clock.h"
+#include "engine/io/resources.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/system.h"
 #include "engine/platform/window.h"
 #include "engine/render/font_library.h"
 #include "engine/render/gles3/gl_renderer.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/gui.h"
 #include "game/core/quil_main.h"
+#include "game/ui/quil_style.h"
 
 int main(int argc, char** argv) {
     auto window = eng::Window::create({});
@@ -19,6 +24,11 @@ int main(int argc, char** argv) {
     eng::EventPump events;
     eng::Clock clock;
     eng::SceneTree tree;
+    eng::Gui gui(tree, fonts);
+    const eng::Resources resources = eng::Resources::packaged();
+    QuilStyle::define_fonts(gui.font_roles(), resources);
+    eng::TextureCache textures(*renderer);
+    QuilStyle::use_textures(&textures, resources);
     eng::App app(tree, clock, {window.get(), &events, renderer.get()});
 
     const auto user_dir = eng::System::user_data_path();
@@ -29,5 +39,7 @@ int main(int argc, char** argv) {
     env.system = &system;
     env.window = window.get();
     tree.root().make_child<QuilMain>(std::move(env));
-    return app.run();
+    const int code = app.run();
+    QuilStyle::use_textures(nullptr, resources);
+    return code;
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/settings.h"
+#include "engine/render/font_library.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/gui.h"
 #include "game/core/quil_main_vignette.h"
 #include "game/net/quil_net.h"
 #include "game/net_rig.h"
@@ -19,7 +21,9 @@ std::vector<std::string> child_names(const eng::Node& n) {
 /** A controller started in a tree of its own, headless. */
 struct StartedMain {
     StartupEnv env;
+    eng::FontLibrary fonts;
     eng::SceneTree tree;
+    eng::Gui gui{tree, fonts};
     QuilMain* main = nullptr;
 
     explicit StartedMain(std::vector<std::string> platform = {}, std::vector<std::string> user = {},
@@ -124,8 +128,12 @@ TEST(StartupScene, SelfTestRunsAFrameLaterAndEndsWithCodeZero) {
 }
 
 TEST(StartupScene, VignetteBandsFadeInwardAndVanishAtTheThreshold) {
+    eng::FontLibrary fonts;
     eng::SceneTree tree;
+    eng::Gui gui{tree, fonts};
     auto* v = tree.root().make_child<QuilMain::Vignette>();
+    EXPECT_EQ(v->size(), eng::Viewport::BASE_CANVAS);
+    EXPECT_EQ(v->pointer_filter(), eng::PointerFilter::Ignore);
     auto alphas = [&] {
         tree.draw(eng::Viewport::fit(eng::Viewport::BASE_CANVAS));
         std::vector<float> out;

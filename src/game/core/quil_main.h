@@ -117,6 +117,9 @@ public:
     eng::Node* _trib_dialog = nullptr;  /**< the tribulation confirm dialog */
     QuilLoginPlaceholder* _login_screen = nullptr;
     eng::Node* _create_screen = nullptr;
+    /** Adds the account screens' background to a full-screen control: the packaged picture
+     *  covering it, else a solid colour, and a dimming veil over either; none takes the pointer. */
+    void _screen_bg(eng::Node& parent);
     /** The self-test run: waits a frame, reports, ends the process with code 0. */
     eng::Task _run_selftest();
 

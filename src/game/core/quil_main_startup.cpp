@@ -8,6 +8,8 @@
 #include "engine/platform/window.h"
 #include "engine/scene/overlay_layer.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/texture_rect.h"
 #include "game/core/quil_defs_bridge.h"
 #include "game/core/quil_main.h"
 #include "game/core/quil_main_vignette.h"
@@ -20,6 +22,7 @@
 #include "game/placeholder/quil_panels_placeholder.h"
 #include "game/placeholder/quil_screens_placeholder.h"
 #include "game/placeholder/quil_world_placeholder.h"
+#include "game/ui/quil_style.h"
 
 namespace {
 
@@ -27,6 +30,12 @@ bool is_desktop(std::string_view os) { return os == "Windows" || os == "macOS" |
 
 /** Display scales from dots per inch come out uneven (1.05, 1.93); only whole quarter steps count. */
 double quarter_steps(double s) { return std::isfinite(s) ? std::floor(s * 4.0 + 1e-6) / 4.0 : 1.0; }
+
+void add_veil(eng::Node& parent, eng::Color color) {
+    auto* veil = parent.make_child<eng::ColorRect>(color);
+    veil->set_anchors_preset(eng::LayoutPreset::FullRect);
+    veil->set_pointer_filter(eng::PointerFilter::Ignore);
+}
 
 eng::Node* add_hidden(eng::Node& parent, const char* name) {
     eng::Node* n = parent.make_child<eng::Node>(name);
@@ -120,6 +129,8 @@ void QuilMain::_build_screens() {
     _banner_sub = add_hidden(*ui_layer, "banner_sub");
     _trib_dialog = add_hidden(*ui_layer, "trib_dialog");
     _login_screen = ui_layer->make_child<QuilLoginPlaceholder>();
+    _screen_bg(*_login_screen);
+    _login_screen->build();
     _login_screen->hide();
     _login_screen->user_text = _username;
     _login_screen->pass_text = _remember_password ? _password : std::string();
@@ -130,6 +141,17 @@ void QuilMain::_build_screens() {
     _own_defs = std::make_unique<QuilDefsBridge>();
     _own_clock = std::make_unique<QuilTreeClock>(*tree());
     _wire(QuilMainPorts{net, world, hud, panels, _own_screens.get(), _own_defs.get(), _own_clock.get()});
+}
+
+void QuilMain::_screen_bg(eng::Node& parent) {
+    const eng::Texture picture = QuilStyle::tex("assets/login_bg.png");
+    if (picture.valid()) {
+        auto* bg = QuilStyle::texture_rect(parent, picture, {}, eng::Stretch::KeepAspectCovered);
+        bg->set_anchors_preset(eng::LayoutPreset::FullRect);
+    } else {
+        add_veil(parent, {0.16f, 0.09f, 0.05f, 1.0f});
+    }
+    add_veil(parent, {0.1f, 0.05f, 0.02f, 0.28f});
 }
 
 void QuilMain::_start_autologin() {

@@ -1,16 +1,17 @@
 #pragma once
 // The red screen-edge overlay: seven rectangle outlines, the outermost strongest, so the red
-// gathers at the screen's edges. The frame step sets its strength every frame.
-#include "engine/scene/node.h"
+// gathers at the screen's edges. A full-screen control the pointer goes through; the frame step
+// sets its strength every frame.
+#include "engine/ui/control.h"
 #include "game/core/quil_main.h"
 
-class QuilMain::Vignette : public eng::Node {
+class QuilMain::Vignette : public eng::Control {
 public:
     static constexpr int BANDS = 7;
     /** Strengths at or below this draw nothing. */
     static constexpr float MIN_ALPHA = 0.003f;
 
-    Vignette() : eng::Node("vignette") {}
+    Vignette();
 
     float alpha() const { return _alpha; }
     /** 0..1; redraws only when it changes. */
