@@ -71,3 +71,26 @@ TEST(NetFrames, SendNeedsAnOpenSocket) {
     ASSERT_TRUE(rig.wait_open(2));
     EXPECT_EQ(server.received(), (std::vector<std::string>{R"({"t":"ping","n":1})"}));
 }
+
+TEST(NetFrames, SocketTakesFramesUpToFourMebibytesAndSendsUpToOne) {
+    test::WsTestServer server;
+    NetRig rig;
+    rig.net->connect_to(server.url());
+    ASSERT_TRUE(rig.wait_open());
+    ASSERT_TRUE(server.wait_for_client());
+    auto frame_of = [](size_t bytes) {  // {"t":"big","pad":"xxx…"} of exactly that size
+        const std::string head = R"({"t":"big","pad":")", tail = R"("})";
+        return head + std::string(bytes - head.size() - tail.size(), 'x') + tail;
+    };
+    EXPECT_FALSE(rig.net->send({{"t", "big"}, {"pad", std::string(QuilNet::OUTBOUND_BUFFER, 'x')}}));
+    EXPECT_TRUE(rig.net->send({{"t", "ok"}}));
+
+    server.send({frame_of(QuilNet::INBOUND_BUFFER - 1024)});
+    ASSERT_TRUE(rig.step_until([&] { return !rig.messages.empty(); }));
+    EXPECT_EQ(eng::read_str(rig.messages[0], "pad").size(), QuilNet::INBOUND_BUFFER - 1024 - 20);
+
+    server.send({frame_of(QuilNet::INBOUND_BUFFER + 1024)});
+    ASSERT_TRUE(rig.wait_closes(1));
+    EXPECT_EQ(rig.messages.size(), 1u);
+    EXPECT_EQ(rig.statuses.back(), "Mất kết nối máy chủ (mã -1), đang thử lại…");
+}
