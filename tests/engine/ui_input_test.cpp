@@ -326,3 +326,25 @@ TEST(UiGui, AToolkitMadeAfterTheScreenStillFindsItsControls) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiInput, TabMovesTheFocusAmongKeyFocusableControlsInTreeOrder) {
+    LineEdit* user = add<LineEdit>({10, 10, 300, 40});
+    add<Button>({10, 60, 100, 40}, "bỏ qua");  // takes no focus
+    LineEdit* pass = add<LineEdit>({10, 110, 300, 40});
+    LineEdit* hidden = add<LineEdit>({10, 160, 300, 40});
+    hidden->hide();
+    LineEdit* pointer_only = add<LineEdit>({10, 210, 300, 40});
+    pointer_only->set_focus_mode(FocusMode::Pointer);
+    user->grab_focus();
+    key(Key::Tab);
+    EXPECT_TRUE(pass->has_focus());
+    key(Key::Tab);
+    EXPECT_TRUE(user->has_focus()) << "wraps around, past the hidden and pointer-only fields";
+    key(Key::Tab, MOD_SHIFT);
+    EXPECT_TRUE(pass->has_focus());
+    EXPECT_EQ(world->keys, 0);
+}
+
+}  // namespace

@@ -275,7 +275,28 @@ bool Gui::wheel(const InputEvent& e) {
 bool Gui::keyboard(const InputEvent& e) {
     Control* f = _focus.get();
     if (!f || !f->is_visible_in_tree()) return false;
-    return f->gui_input(GuiEvent{e, {}});
+    if (f->gui_input(GuiEvent{e, {}})) return true;
+    auto* k = e.as<KeyEvent>();
+    if (!k || k->key != Key::Tab) return false;
+    if (k->pressed) focus_next((k->mods & MOD_SHIFT) ? -1 : 1);
+    return true;
+}
+
+void Gui::collect_focusable(Node& node, std::vector<Control*>& out) const {
+    if (!node.visible()) return;
+    if (auto* c = dynamic_cast<Control*>(&node); c && c->focus_mode() == FocusMode::All) out.push_back(c);
+    for (size_t i = 0; i < node.child_count(); ++i) collect_focusable(*node.child(i), out);
+}
+
+void Gui::focus_next(int direction) {
+    // Tab order is tree order among the visible controls that take the focus from keys.
+    std::vector<Control*> order;
+    collect_focusable(_tree.root(), order);
+    if (order.empty()) return;
+    auto it = std::find(order.begin(), order.end(), _focus.get());
+    long n = long(order.size());
+    long at = it == order.end() ? (direction > 0 ? -1 : 0) : long(it - order.begin());
+    set_focus(order[size_t(((at + direction) % n + n) % n)]);
 }
 
 }  // namespace eng

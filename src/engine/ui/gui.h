@@ -19,7 +19,8 @@
 //
 // Focus: one owner at a time. A press focuses the control that took it when its focus mode
 // allows; a press on a control that takes no focus (a button) leaves the focus where it was; a
-// press that no control takes clears it. Key and text events go to the focused control.
+// press that no control takes clears it. Key and text events go to the focused control; Tab and
+// Shift+Tab it does not use move the focus among the controls of focus mode All, in tree order.
 // A motion with no button held ends a capture that lost its release (a list that took it).
 #include <array>
 #include <memory>
@@ -108,6 +109,9 @@ private:
     bool touch(const InputEvent& e);
     bool wheel(const InputEvent& e);
     bool keyboard(const InputEvent& e);
+    void collect_focusable(Node& node, std::vector<Control*>& out) const;
+    /** Moves the focus to the next (+1) or previous (-1) control that keys may focus. */
+    void focus_next(int direction);
     /** Delivers from target up the pass chain; the control that took it, or null. */
     Control* bubble(Control* target, const InputEvent& e, Vec2 canvas_point);
     static bool send(Control& c, const InputEvent& e, Vec2 canvas_point);
