@@ -167,3 +167,26 @@ TEST_F(UiLineEdit, TouchPressesAreReportedOnlyWhileFocused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiLineEdit, ALongTextShowsOnlyWhatFitsAroundTheCaret) {
+    LineEdit* f = add<LineEdit>({10, 10, 160, 44});
+    f->grab_focus();
+    std::string long_text = "Đi săn boss ở Rừng Sau Thôn không, đạo hữu?";
+    type(long_text);
+    redraw(tree);
+    std::string shown = drawn_text(*f);
+    ASSERT_FALSE(shown.empty());
+    shown.pop_back();  // the separator
+    EXPECT_TRUE(long_text.ends_with(shown)) << "the end, where the caret is: " << shown;
+    EXPECT_LT(shown.size(), long_text.size());
+    EXPECT_LE(fonts.measure(gui.font(font_role::Regular, 18), shown), 160.0f);
+    key(Key::Home);
+    redraw(tree);
+    shown = drawn_text(*f);
+    shown.pop_back();
+    EXPECT_TRUE(long_text.starts_with(shown)) << shown;
+}
+
+}  // namespace

@@ -284,7 +284,13 @@ void LineEdit::draw(Canvas& c) {
     if (_cps.empty()) {
         if (!_placeholder.empty()) c.text(f, {in.x, base}, _placeholder, _placeholder_color);
     } else {
-        c.text(f, {std::round(in.x - _scroll), base}, shown(), _text_color);
+        // Only the characters wholly inside the field are drawn: a long text never spills out.
+        int first = 0, last = length();
+        while (first < last && x_of(first) < _scroll - 0.5f) ++first;
+        while (last > first && x_of(last) - _scroll > in.w + 0.5f) --last;
+        std::string_view all = shown();
+        size_t a = utf8::byte_offset(all, size_t(first)), b = utf8::byte_offset(all, size_t(last));
+        c.text(f, {std::round(in.x + x_of(first) - _scroll), base}, all.substr(a, b - a), _text_color);
     }
     if (focused) c.rect({std::round(in.x + caret_x - _scroll), top, CARET_WIDTH, m.line_height}, _caret_color);
 }
