@@ -12,6 +12,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/system_keyboard.h"
 #include "game/core/quil_main.h"
 #include "game/ui/quil_style.h"
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
 
     const auto user_dir = eng::System::user_data_path();
     eng::System system(user_dir);
+    eng::SystemKeyboard system_keyboard(system, [&app] { return app.logical_viewport(); });
+    gui.set_screen_keyboard(&system_keyboard);
     QuilStartupEnv env;
     env.args = QuilCommandLine::from_argv(argc, argv);
     env.user_dir = user_dir;
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
     env.window = window.get();
     tree.root().make_child<QuilMain>(std::move(env));
     const int code = app.run();
+    gui.set_screen_keyboard(nullptr);
     QuilStyle::use_textures(nullptr, resources);
     return code;
 }
