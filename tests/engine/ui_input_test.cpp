@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/ui/button.h"
+#include "engine/ui/color_rect.h"
 #include "engine/ui/check_box.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/tooltip_view.h"
@@ -345,6 +346,38 @@ TEST_F(UiInput, TabMovesTheFocusAmongKeyFocusableControlsInTreeOrder) {
     key(Key::Tab, MOD_SHIFT);
     EXPECT_TRUE(pass->has_focus());
     EXPECT_EQ(world->keys, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiInput, PlainControlsReportTheirEventsAndMayAcceptThem) {
+    // A pass-through strip that reacts to presses without swallowing them, over a backdrop that
+    // takes every press of any button.
+    auto* backdrop = add<ColorRect>({0, 0, 800, 600}, Color{0, 0, 0, 0.66f});
+    auto* strip = add<ColorRect>({0, 0, 800, 40}, Color{1, 1, 1, 0.1f});
+    strip->set_pointer_filter(PointerFilter::Pass);
+    int closes = 0, strip_taps = 0;
+    Connection a = backdrop->gui_event.connect([&](const GuiEvent& e) {
+        if (auto* b = e.event.as<MouseButtonEvent>(); b && b->pressed) {
+            ++closes;
+            backdrop->accept_event();
+        }
+    });
+    Connection b = strip->gui_event.connect([&](const GuiEvent& e) {
+        if (auto* m = e.event.as<MouseButtonEvent>(); m && m->pressed) {
+            ++strip_taps;
+            EXPECT_EQ(e.local, Vec2(30, 20));
+        }
+    });
+    click({30, 20}, MouseButton::Right);
+    EXPECT_EQ(strip_taps, 1);
+    EXPECT_EQ(closes, 0) << "the strip's parent is the layer, not the backdrop";
+    EXPECT_EQ(world->presses, 1) << "passed on and not accepted: the world's";
+    click({300, 300}, MouseButton::Middle);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(world->presses, 1);
 }
 
 }  // namespace

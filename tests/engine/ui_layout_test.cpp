@@ -221,3 +221,23 @@ TEST_F(UiScroll, RowsOutsideThePageAreClippedFromThePointer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiScroll, AFollowingLogStaysOnItsNewestLineUnlessScrolledBack) {
+    scroll->set_follow_end(true);
+    rows(3);
+    EXPECT_EQ(scroll->scroll_v(), 0);
+    rows(3);  // 300 of content
+    EXPECT_EQ(scroll->scroll_v(), 100);
+    rows(1);
+    EXPECT_EQ(scroll->scroll_v(), 150);
+    scroll->set_scroll_v(20);  // the reader scrolls back: new lines leave the view alone
+    rows(1);
+    EXPECT_EQ(scroll->scroll_v(), 20);
+    scroll->set_scroll_v(scroll->max_scroll());
+    rows(1);
+    EXPECT_EQ(scroll->scroll_v(), 250);
+}
+
+}  // namespace

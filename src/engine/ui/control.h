@@ -118,6 +118,11 @@ public:
     Gui* gui() const;
     Handle<Control> control_handle() { return Handle<Control>(this); }
 
+    /** Every event the control receives, before its own handling; a receiver may accept_event(). */
+    Signal<const GuiEvent&> gui_event;
+    /** Called from a gui_event receiver: the event counts as handled by this control. */
+    void accept_event() { _accepted = true; }
+
     Signal<> resized;
     Signal<> focus_entered;
     Signal<> focus_exited;
@@ -159,6 +164,7 @@ private:
     bool _clip_contents = false;
     bool _hovered = false;
     bool _placing = false;            /**< guards re-entry while a rectangle is applied */
+    bool _accepted = false;           /**< a gui_event receiver accepted the event being sent */
     PointerFilter _filter = PointerFilter::Stop;
     FocusMode _focus_mode = FocusMode::None;
     std::string _tooltip;

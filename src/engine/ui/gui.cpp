@@ -1,6 +1,7 @@
 #include "engine/ui/gui.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/input/input_event.h"
 #include "engine/render/font_library.h"
@@ -180,7 +181,11 @@ Control* Gui::pick_in(Node& node, const Affine2& parent, Vec2 p) {
 // ---- delivery -------------------------------------------------------------------------------
 
 bool Gui::send(Control& c, const InputEvent& e, Vec2 canvas_point) {
-    return c.gui_input(GuiEvent{e, c.to_local(canvas_point)});
+    GuiEvent ge{e, c.to_local(canvas_point)};
+    c._accepted = false;
+    c.gui_event.emit(ge);
+    bool accepted = std::exchange(c._accepted, false);
+    return c.gui_input(ge) || accepted;
 }
 
 Control* Gui::bubble(Control* target, const InputEvent& e, Vec2 p) {
@@ -275,7 +280,7 @@ bool Gui::wheel(const InputEvent& e) {
 bool Gui::keyboard(const InputEvent& e) {
     Control* f = _focus.get();
     if (!f || !f->is_visible_in_tree()) return false;
-    if (f->gui_input(GuiEvent{e, {}})) return true;
+    if (send(*f, e, f->global_position())) return true;
     auto* k = e.as<KeyEvent>();
     if (!k || k->key != Key::Tab) return false;
     if (k->pressed) focus_next((k->mods & MOD_SHIFT) ? -1 : 1);

@@ -19,8 +19,15 @@ void ScrollContainer::set_scroll_mode(ScrollMode m) {
     queue_sort();
 }
 
+void ScrollContainer::set_follow_end(bool on) {
+    _follow_end = on;
+    _at_end = _offset >= max_scroll();
+    queue_sort();
+}
+
 void ScrollContainer::set_scroll_v(int px) {
     int v = std::clamp(px, 0, max_scroll());
+    _at_end = v >= max_scroll();
     if (v == _offset) return;
     _offset = v;
     _bar->set_value(v);
@@ -45,7 +52,7 @@ void ScrollContainer::sort_children() {
     _bar->set_visible(bar);
     _bar->set_rect({size().x - bw, 0, bw, size().y});
     _bar->set_extent(content, size().y);
-    _offset = std::clamp(_offset, 0, max_scroll());
+    _offset = _follow_end && _at_end ? max_scroll() : std::clamp(_offset, 0, max_scroll());
     _bar->set_value(_offset);
     apply_offset();
     move_child(_bar, child_count());  // the bar stays over the content

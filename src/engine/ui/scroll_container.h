@@ -26,6 +26,9 @@ public:
     /** The largest offset: content height less the page, at least 0. */
     int max_scroll() const;
     void set_scroll_mode(ScrollMode m);
+    /** Keeps the end in view: while the offset is at the end, growing content keeps it there
+     *  (a chat log that shows its newest line). */
+    void set_follow_end(bool on);
     ScrollBar& v_scroll_bar() { return *_bar; }
     const ScrollBar& v_scroll_bar() const { return *_bar; }
     float content_height() const { return _content_h; }
@@ -49,6 +52,8 @@ private:
     ScrollBar* _bar;           /**< owned as a child */
     ScrollMode _mode = ScrollMode::Auto;
     int _offset = 0;           /**< px */
+    bool _follow_end = false;
+    bool _at_end = true;       /**< the offset was at the end at the last sort or scroll */
     float _content_h = 0.0f;   /**< px, at the last sort */
 };
 
