@@ -15,6 +15,10 @@ bool QuilGameServer::has_character(std::string_view user) const {
     return false;
 }
 
+void QuilGameServer::set_password(std::string_view user, std::string pass) {
+    if (Account* a = find(user)) a->pass = std::move(pass);
+}
+
 void QuilGameServer::serve() {
     const std::vector<std::string> frames = _ws.received();
     std::vector<std::string> replies;

@@ -25,6 +25,8 @@ public:
     /** chr: the character summary; empty for an account without a character. */
     void add_account(std::string user, std::string pass, eng::Json chr = eng::Json::object());
     bool has_character(std::string_view user) const;
+    /** A password changed while the player is away: the next sign-in with the old one fails. */
+    void set_password(std::string_view user, std::string pass);
 
     /** Answers every frame received since the last call, in order. */
     void serve();

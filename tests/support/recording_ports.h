@@ -174,6 +174,7 @@ private:
 class RecordingScreens : public QuilScreensPort {
 public:
     explicit RecordingScreens(CallLog& log) : _log(log) {}
+    void show_login() override { _log.add("show_login"); }
     void hide_login() override { _log.add("hide_login"); }
     void show_create() override { _log.add("show_create"); }
     void hide_create() override { _log.add("hide_create"); }

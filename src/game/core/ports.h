@@ -152,6 +152,7 @@ public:
 class QuilScreensPort {
 public:
     virtual ~QuilScreensPort() = default;
+    virtual void show_login() = 0;
     virtual void hide_login() = 0;
     virtual void show_create() = 0;
     virtual void hide_create() = 0;

@@ -13,7 +13,7 @@
 //   quil_main_hooks.cpp      operations of features not built yet (see there)
 //   quil_main_settings.cpp   command line, config.cfg and the remembered credentials
 //   quil_main_startup.cpp    start-up: window, nodes and wiring, automatic login, self-test
-//   quil_main_signin.cpp     sign-in requests and the network client's events
+//   quil_main_login_flow.cpp sign-in requests, the network client's events, re-login
 //   quil_main_vignette.*     the red screen-edge overlay
 #include <cstdint>
 #include <filesystem>
@@ -123,8 +123,10 @@ public:
     /** The self-test run: waits a frame, reports, ends the process with code 0. */
     eng::Task _run_selftest();
 
-    // ---- sign-in and connection events (quil_main_signin.cpp) -------------------------------
+    // ---- sign-in and connection events (quil_main_login_flow.cpp) ---------------------------
     std::string _pending_auth;        /**< "login" or "register" waiting to be sent; empty: none */
+    bool _signed_in_once = false;     /**< an "auth_ok" came in this run: every new connection signs in */
+    bool _auto_relogin = false;       /**< the last "login" sent was the automatic one, unanswered */
     /** Validates the login form and signs in with kind "login" or "register". */
     void _submit_auth(std::string_view kind);
     void _send_auth();
@@ -132,6 +134,11 @@ public:
     void _on_net_closed(bool will_retry);
     /** The status line before the game view, a toast in it. */
     void _on_net_status(std::string_view text);
+    /** An "auth_ok" arrived. */
+    void _note_signed_in();
+    /** An "error" that answers the automatic re-login sends the player back to the login
+     *  screen with its text; false (nothing done) for any other error. */
+    bool _relogin_refused(std::string_view text);
 
     // ---- sign-in ----------------------------------------------------------------------------
     bool _in_game = false;            /**< true from the first entry on, for the whole run */
@@ -295,6 +302,14 @@ private:
     /** The per-user folder; none for a controller made without a start-up environment. */
     std::optional<eng::DataFolder> _user_folder() const;
     void _load_credentials(const eng::DataFolder& folder);
+
+    // quil_main_login.cpp: the login form's values
+    std::string _form_user() const;
+    std::string _form_pass() const;
+    bool _form_remember() const;
+    std::string _form_server() const;
+    /** The server field hides and the status line shows in its place. */
+    void _show_status_line();
 
     // quil_main_startup.cpp
     void _ready();

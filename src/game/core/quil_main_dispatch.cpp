@@ -52,6 +52,7 @@ void QuilMain::_on_message(const Json& msg) {
 }
 
 void QuilMain::_on_auth_ok(const Json& msg) {
+    _note_signed_in();
     _persist_remembered_credentials();
     auto auth = Msgs::auth_ok(msg);
     if (!auth.has_char) {
@@ -121,6 +122,7 @@ void QuilMain::_on_quest_data(const Json& msg) {
 void QuilMain::_on_error(const Json& msg) {
     _on_cast_error(msg);
     std::string text = Msgs::error(msg).msg;
+    if (_relogin_refused(text)) return;
     hud->toast(text);
     if (!_in_game) _screens->set_login_status(text);
 }

@@ -9,6 +9,7 @@ class QuilScreensPlaceholder : public QuilScreensPort {
 public:
     QuilScreensPlaceholder(QuilLoginPlaceholder& login, eng::Node& create) : _login(login), _create(create) {}
 
+    void show_login() override { _login.show(); }
     void hide_login() override { _login.hide(); }
     void show_create() override { _create.show(); }
     void hide_create() override { _create.hide(); }
