@@ -8,22 +8,46 @@
 #include <thread>
 #include <vector>
 
+#include "engine/input/input_event.h"
+#include "engine/io/resources.h"
+#include "engine/render/font_library.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/button.h"
+#include "engine/ui/check_box.h"
+#include "engine/ui/gui.h"
+#include "engine/ui/label.h"
+#include "engine/ui/line_edit.h"
 #include "game/core/quil_main.h"
 #include "game/net/quil_net.h"
-#include "game/placeholder/quil_login_placeholder.h"
 #include "game/startup_env.h"
+#include "game/ui/quil_style.h"
 #include "support/quil_game_server.h"
+
+/** The platform keyboard, which the login fields ask for; it shows nothing. */
+class SilentScreenKeyboard : public eng::ScreenKeyboard {
+public:
+    void show(const eng::ScreenKeyboardRequest&) override { ++shows; }
+    void hide() override {}
+    int shows = 0;
+};
 
 struct LoginRig {
     test::QuilGameServer server;
     StartupEnv env;
     eng::SceneTree tree;
+    eng::FontLibrary fonts;
+    eng::Gui gui{tree, fonts};
+    SilentScreenKeyboard system_kb;
     QuilMain* main = nullptr;
 
-    explicit LoginRig(std::vector<std::string> args = {}) {
+    /** config: the text of config.cfg before start-up; empty for none. */
+    explicit LoginRig(std::vector<std::string> args = {}, const std::string& config = {}) {
+        QuilStyle::define_fonts(gui.font_roles(), eng::Resources::packaged());
+        gui.set_screen_keyboard(&system_kb);
+        if (!config.empty()) eng::write_file_atomic(env.file("config.cfg"), config);
         args.insert(args.begin(), "--server=" + server.url());
         main = tree.root().make_child<QuilMain>(env.make(std::move(args)));
+        tree.step(0.0);
     }
 
     /** Steps until pred holds; false after 5 s of real time. */
@@ -47,20 +71,41 @@ struct LoginRig {
     }
     bool world_visible() const { return main->find_child("world")->visible(); }
 
-    // ---- the account screens as a player uses them -------------------------------------------
-    void fill_login(const std::string& user, const std::string& pass, bool remember = false) {
-        main->_login_screen->user_text = user;
-        main->_login_screen->pass_text = pass;
-        main->_login_screen->remember = remember;
+    // ---- the account screens as a player uses them: taps and typing through the router ----
+    void tap(const eng::Control& c) {
+        const eng::Vec2 at = c.global_rect().center();
+        tree.input().route(eng::synthetic_touch(0, true, at));
+        tree.input().route(eng::synthetic_touch(0, false, at));
+        tree.step(0.0);
     }
-    void set_server_field(const std::string& url) { main->_login_screen->server_text = url; }
-    void press_login() { main->_submit_auth("login"); }
-    void press_register() { main->_submit_auth("register"); }
-    std::string status() const { return main->_login_screen->status(); }
+    void key(eng::Key k) {
+        tree.input().route(eng::synthetic_key(k, true, eng::MOD_NONE));
+        tree.input().route(eng::synthetic_key(k, false, eng::MOD_NONE));
+    }
+    /** Taps the field, clears it and types the text. */
+    void type_into(eng::LineEdit& field, const std::string& text) {
+        tap(field);
+        field.select_all();
+        key(eng::Key::Backspace);
+        if (!text.empty()) tree.input().route(eng::InputEvent{eng::TextEvent{text}});
+    }
+    void fill_login(const std::string& user, const std::string& pass, bool remember = false) {
+        type_into(*main->_user_edit, user);
+        type_into(*main->_pass_edit, pass);
+        if (main->_remember_check->is_pressed() != remember) tap(*main->_remember_check);
+    }
+    void set_server_field(const std::string& url) {
+        if (!main->_server_edit->visible()) tap(*main->_server_btn);
+        type_into(*main->_server_edit, url);
+    }
+    void press_login() { tap(*main->_login_btn); }
+    void press_register() { tap(*main->_register_btn); }
+    std::string status() const { return main->_login_status->text(); }
+    std::string create_status() const { return main->_create_status->text(); }
     bool login_visible() const { return main->_login_screen->visible(); }
     bool create_visible() const { return main->_create_screen->visible(); }
     void create_character(const std::string& name) {
-        (void)name;
-        main->net->send(eng::Json{{"t", "create_char"}, {"name", name}, {"gender", "m"}});
+        type_into(*main->_name_edit, name);
+        tap(*main->_create_btn);
     }
 };

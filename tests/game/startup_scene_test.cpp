@@ -7,7 +7,9 @@
 #include "game/core/quil_main_vignette.h"
 #include "game/net/quil_net.h"
 #include "game/net_rig.h"
-#include "game/placeholder/quil_login_placeholder.h"
+#include "engine/ui/check_box.h"
+#include "engine/ui/label.h"
+#include "engine/ui/line_edit.h"
 #include "game/startup_env.h"
 
 namespace {
@@ -60,16 +62,16 @@ TEST(StartupScene, NodesAreBuiltInOrderWithTheLoginScreenShown) {
     EXPECT_FALSE(m._create_screen->visible());
     EXPECT_FALSE(m._banner_l->visible());
     EXPECT_TRUE(m._login_screen->visible());
-    EXPECT_EQ(m._login_screen->status(), QuilLoginPlaceholder::WELCOME);
+    EXPECT_EQ(m._login_status->text(), QuilMain::WELCOME);
     EXPECT_EQ(m.net_client->url, QuilMain::DEFAULT_SERVER);
     EXPECT_EQ(s.tree.running_tasks(), 0u);  // no self-test without asking
 }
 
 TEST(StartupScene, SettingsReachTheLoginFormAndThePanels) {
     StartedMain s({}, {}, "[account]\nusername = \"tieu_long\"\nremember = false\n[auto]\nhp_pct = 55\n");
-    EXPECT_EQ(s.main->_login_screen->user_text, "tieu_long");
-    EXPECT_EQ(s.main->_login_screen->pass_text, "");
-    EXPECT_FALSE(s.main->_login_screen->remember);
+    EXPECT_EQ(s.main->_user_edit->text(), "tieu_long");
+    EXPECT_EQ(s.main->_pass_edit->text(), "");
+    EXPECT_FALSE(s.main->_remember_check->is_pressed());
     EXPECT_EQ(s.main->panels->auto_hp_pct, 55);
     EXPECT_EQ(s.main->panels->auto_mp_pct, 30);
 }
@@ -78,7 +80,7 @@ TEST(StartupScene, AutologinSignsInAndTheStatusLineFollowsTheConnection) {
     test::WsTestServer server;
     StartedMain s({"--server=" + server.url(), "--autologin=Tieu_Long:secret-pass"});
     QuilMain& m = *s.main;
-    EXPECT_EQ(m._login_screen->status(), "Đang kết nối máy chủ…");
+    EXPECT_EQ(m._login_status->text(), "Đang kết nối máy chủ…");
     EXPECT_EQ(m.net_client->url, server.url());
     ASSERT_TRUE(s.step_until([&] { return !server.received().empty(); }));
     EXPECT_EQ(server.received(), (std::vector<std::string>{R"({"t":"login","u":"tieu_long","p":"secret-pass"})"}));
@@ -93,7 +95,7 @@ TEST(StartupScene, AutologinSignsInAndTheStatusLineFollowsTheConnection) {
 
     server.close(4001);
     ASSERT_TRUE(s.step_until([&] { return !m.net_client->connected; }));
-    EXPECT_EQ(m._login_screen->status(), "Không kết nối được máy chủ. Kiểm tra địa chỉ rồi thử lại.");
+    EXPECT_EQ(m._login_status->text(), "Không kết nối được máy chủ. Kiểm tra địa chỉ rồi thử lại.");
 }
 
 TEST(StartupScene, AutologinValuesAreValidatedLikeATypedLogin) {
@@ -104,11 +106,11 @@ TEST(StartupScene, AutologinValuesAreValidatedLikeATypedLogin) {
     const Case cases[] = {
         {"--autologin=:secret-pass", "Tài khoản cần 3–20 ký tự, mật khẩu ít nhất 6 ký tự."},
         {"--autologin=abc:12345", "Tài khoản cần 3–20 ký tự, mật khẩu ít nhất 6 ký tự."},
-        {"--autologin=no-colon", QuilLoginPlaceholder::WELCOME.data()},
+        {"--autologin=no-colon", QuilMain::WELCOME.data()},
     };
     for (const auto& c : cases) {
         StartedMain s({c.arg});
-        EXPECT_EQ(s.main->_login_screen->status(), c.status) << c.arg;
+        EXPECT_EQ(s.main->_login_status->text(), c.status) << c.arg;
         EXPECT_TRUE(s.main->_pending_auth.empty()) << c.arg;
         EXPECT_EQ(s.main->net_client->retry_in(), 0.0) << c.arg;  // no connection was tried
     }

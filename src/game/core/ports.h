@@ -12,6 +12,7 @@
 
 #include "engine/core/math.h"
 #include "engine/io/json.h"
+#include "engine/render/texture.h"
 
 /** The bag: list of item records, each shared with the panels (and with `equipped`). */
 using QuilInventory = std::vector<eng::JsonRef>;
@@ -99,6 +100,12 @@ public:
     /** The own level, for the level tone of portal signs. */
     virtual void set_player_level(int level) = 0;
     virtual QuilFxPort& fx() = 0;
+    /** The picture of a character of a sect (0: none) and gender ("m" or "f"); invalid for none. */
+    virtual eng::Texture char_tex(int sect, std::string_view gender) const {
+        (void)sect;
+        (void)gender;
+        return {};
+    }
 };
 
 /** The HUD. */

@@ -58,10 +58,7 @@ void mountain(Canvas& c, int i, float w, float h) {
 
 }  // namespace
 
-void QuilLoginArt::set_size(eng::Vec2 size) {
-    _size = size;
-    queue_redraw();
-}
+QuilLoginArt::QuilLoginArt() : eng::Control("login_art") { set_pointer_filter(eng::PointerFilter::Ignore); }
 
 void QuilLoginArt::paint(Canvas& canvas, Vec2 size) {
     const float w = size.x, h = size.y;

@@ -17,7 +17,8 @@ void QuilMain::_wire(const QuilMainPorts& ports) {
     _clock = ports.clock;
 }
 
-void QuilMain::process(double) {
+void QuilMain::process(double dt) {
+    _step_banner(dt);
     // Corpses go on the monotonic clock, whatever slows the game's own time.
     _run_due_removals();
 }

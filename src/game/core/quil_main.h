@@ -36,8 +36,16 @@ class System;
 class Window;
 }  // namespace eng
 
+namespace eng {
+class Button;
+class CheckBox;
+class Control;
+class Label;
+class LineEdit;
+class TextureRect;
+}  // namespace eng
+
 class QuilNet;
-class QuilLoginPlaceholder;
 
 /** The collaborators the main controller talks to; all must outlive it. */
 struct QuilMainPorts {
@@ -112,14 +120,7 @@ public:
     Vignette* _vignette = nullptr;
     eng::Node* _trib_dark = nullptr;  /**< tribulation darkening, at the very back of ui_layer */
     eng::Node* _trib_flash = nullptr;
-    eng::Node* _banner_l = nullptr;   /**< centre banner title */
-    eng::Node* _banner_sub = nullptr;
     eng::Node* _trib_dialog = nullptr;  /**< the tribulation confirm dialog */
-    QuilLoginPlaceholder* _login_screen = nullptr;
-    eng::Node* _create_screen = nullptr;
-    /** Adds the account screens' background to a full-screen control: the packaged picture
-     *  covering it, else a solid colour, and a dimming veil over either; none takes the pointer. */
-    void _screen_bg(eng::Node& parent);
     /** The self-test run: waits a frame, reports, ends the process with code 0. */
     eng::Task _run_selftest();
 
@@ -139,6 +140,44 @@ public:
     /** An "error" that answers the automatic re-login sends the player back to the login
      *  screen with its text; false (nothing done) for any other error. */
     bool _relogin_refused(std::string_view text);
+
+    // ---- account screens (quil_main_login*.cpp) ---------------------------------------------
+    class AccountScreens;
+    static constexpr std::string_view WELCOME = "Chào mừng đạo hữu đến với Quillmere.";
+    eng::Control* _login_screen = nullptr;
+    eng::LineEdit* _user_edit = nullptr;
+    eng::LineEdit* _pass_edit = nullptr;
+    eng::Button* _pass_reveal = nullptr;   /**< "Hiện" / "Ẩn" inside the password field */
+    eng::CheckBox* _remember_check = nullptr;
+    eng::Button* _server_btn = nullptr;    /**< "Máy chủ": swaps the status line and the server field */
+    eng::Button* _login_btn = nullptr;
+    eng::Button* _register_btn = nullptr;
+    eng::LineEdit* _server_edit = nullptr;
+    eng::Label* _login_status = nullptr;
+    eng::Control* _create_screen = nullptr;
+    eng::LineEdit* _name_edit = nullptr;
+    eng::TextureRect* _create_preview = nullptr;
+    eng::Button* _gender_btns[2] = {nullptr, nullptr};  /**< "Nam" ("m"), "Nữ" ("f") */
+    eng::Button* _create_btn = nullptr;
+    eng::Label* _create_status = nullptr;  /**< the creation screen's own line for refusals */
+    std::string _create_gender = "m";      /**< "m" or "f" */
+    eng::Label* _banner_l = nullptr;       /**< centre banner title */
+    eng::Label* _banner_sub = nullptr;     /**< centre banner subtitle */
+    double _banner_t = 0.0;                /**< seconds the banner stays; it fades over the last one */
+    /** Adds the account screens' background to a full-screen control: the packaged picture
+     *  covering it, else a solid colour under the drawn art, and a dimming veil over either;
+     *  none takes the pointer. */
+    void _screen_bg(eng::Node& parent);
+    void _build_login();
+    void _build_create();
+    void _build_banner();
+    void _set_create_gender(std::string_view g);
+    /** The creation screen's button: validates the name and asks the server for the character. */
+    void _submit_create();
+    /** Puts the banner up now (the screens port calls this). */
+    void _put_banner(std::string_view text, std::string_view sub, double dur);
+    /** Counts the banner down with the game's frame time, fading it over its last second. */
+    void _step_banner(double dt);
 
     // ---- sign-in ----------------------------------------------------------------------------
     bool _in_game = false;            /**< true from the first entry on, for the whole run */
@@ -303,13 +342,19 @@ private:
     std::optional<eng::DataFolder> _user_folder() const;
     void _load_credentials(const eng::DataFolder& folder);
 
-    // quil_main_login.cpp: the login form's values
+    // quil_main_login.cpp: the login form
     std::string _form_user() const;
     std::string _form_pass() const;
     bool _form_remember() const;
     std::string _form_server() const;
     /** The server field hides and the status line shows in its place. */
     void _show_status_line();
+    /** "Máy chủ": the server field (focused) or the status line, whichever is hidden. */
+    void _toggle_server_field();
+    /** "Hiện" / "Ẩn": shows or hides the password's characters. */
+    void _toggle_password_shown();
+    void _build_login_form(eng::Control& panel);
+    void _build_login_actions(eng::Control& panel);
 
     // quil_main_startup.cpp
     void _ready();

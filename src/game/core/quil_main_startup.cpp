@@ -9,18 +9,20 @@
 #include "engine/scene/overlay_layer.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/color_rect.h"
+#include "engine/ui/control.h"
+#include "engine/ui/line_edit.h"
 #include "engine/ui/texture_rect.h"
 #include "game/core/quil_defs_bridge.h"
+#include "game/core/quil_login_art.h"
 #include "game/core/quil_main.h"
+#include "game/core/quil_main_screens.h"
 #include "game/core/quil_main_vignette.h"
 #include "game/core/quil_tree_clock.h"
 #include "game/core/quil_window_fit.h"
 #include "game/defs/quil_defs.h"
 #include "game/net/quil_net.h"
 #include "game/placeholder/quil_hud_placeholder.h"
-#include "game/placeholder/quil_login_placeholder.h"
 #include "game/placeholder/quil_panels_placeholder.h"
-#include "game/placeholder/quil_screens_placeholder.h"
 #include "game/placeholder/quil_world_placeholder.h"
 #include "game/ui/quil_style.h"
 
@@ -125,19 +127,11 @@ void QuilMain::_build_screens() {
     _trib_flash = ui_layer->make_child<eng::Node>("trib_flash");
     ui_layer->move_child(_trib_dark, 0);
     ui_layer->move_child(_trib_flash, 1);
-    _banner_l = add_hidden(*ui_layer, "banner_title");
-    _banner_sub = add_hidden(*ui_layer, "banner_sub");
+    _build_banner();
     _trib_dialog = add_hidden(*ui_layer, "trib_dialog");
-    _login_screen = ui_layer->make_child<QuilLoginPlaceholder>();
-    _screen_bg(*_login_screen);
-    _login_screen->build();
-    _login_screen->hide();
-    _login_screen->user_text = _username;
-    _login_screen->pass_text = _remember_password ? _password : std::string();
-    _login_screen->server_text = server_url;
-    _login_screen->remember = _remember_password;
-    _create_screen = add_hidden(*ui_layer, "create_screen");
-    _own_screens = std::make_unique<QuilScreensPlaceholder>(*_login_screen, *_create_screen);
+    _build_login();
+    _build_create();
+    _own_screens = std::make_unique<AccountScreens>(*this);
     _own_defs = std::make_unique<QuilDefsBridge>();
     _own_clock = std::make_unique<QuilTreeClock>(*tree());
     _wire(QuilMainPorts{net, world, hud, panels, _own_screens.get(), _own_defs.get(), _own_clock.get()});
@@ -150,6 +144,7 @@ void QuilMain::_screen_bg(eng::Node& parent) {
         bg->set_anchors_preset(eng::LayoutPreset::FullRect);
     } else {
         add_veil(parent, {0.16f, 0.09f, 0.05f, 1.0f});
+        parent.make_child<QuilLoginArt>()->set_anchors_preset(eng::LayoutPreset::FullRect);
     }
     add_veil(parent, {0.1f, 0.05f, 0.02f, 0.28f});
 }
@@ -157,8 +152,8 @@ void QuilMain::_screen_bg(eng::Node& parent) {
 void QuilMain::_start_autologin() {
     const auto colon = _autologin.find(':');
     if (colon == std::string::npos) return;
-    _login_screen->user_text = _autologin.substr(0, colon);
-    _login_screen->pass_text = _autologin.substr(colon + 1);
+    _user_edit->set_text(_autologin.substr(0, colon));
+    _pass_edit->set_text(_autologin.substr(colon + 1));
     _submit_auth("login");
 }
 
