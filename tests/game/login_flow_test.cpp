@@ -205,7 +205,7 @@ TEST(LoginFlow, ASecondSignInReusesAnOpenConnectionToTheSameServer) {
     ASSERT_TRUE(rig.step_until([&] { return rig.status() == test::QuilGameServer::WRONG_PASSWORD; }));
     rig.fill_login("tieu_long", "secret-pass");
     rig.press_login();
-    EXPECT_EQ(rig.server.count("login"), 1) << "sent at once, in the same step";
+    EXPECT_TRUE(rig.main->_pending_auth.empty()) << "sent at once, nothing left for a new connection";
     ASSERT_TRUE(rig.step_until([&] { return rig.server.count("login") == 2; }));
     EXPECT_EQ(opens, 1) << "no new connection";
 
