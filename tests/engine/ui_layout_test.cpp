@@ -7,6 +7,7 @@
 #include "engine/ui/center_container.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/grid_container.h"
+#include "engine/ui/label.h"
 #include "engine/ui/margin_container.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
@@ -238,6 +239,25 @@ TEST_F(UiScroll, AFollowingLogStaysOnItsNewestLineUnlessScrolledBack) {
     scroll->set_scroll_v(scroll->max_scroll());
     rows(1);
     EXPECT_EQ(scroll->scroll_v(), 250);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiLayout, AWrappingLabelInAColumnPushesWhatFollowsByItsLines) {
+    auto* col = add<VBoxContainer>({0, 0, 200, 0}, 0.0f);
+    auto* text = col->make_child<Label>();
+    text->set_wrap(Wrap::Word);
+    text->set_text("Vòng sinh: Kim → Thủy → Mộc → Hỏa → Thổ → Kim · Vòng khắc: Kim → Mộc → Thổ → Thủy → Hỏa → Kim");
+    auto* after = block(col, {10, 10});
+    frame();
+    ASSERT_GT(text->line_count(), 2);
+    EXPECT_EQ(text->size().x, 200);
+    EXPECT_EQ(after->position().y, std::ceil(text->content_height()));
+    col->set_size({400, col->size().y});
+    frame();
+    EXPECT_EQ(after->position().y, std::ceil(text->content_height())) << "wider: fewer lines, and the column follows";
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 // world view); Pass lets the control see it and, when it does not handle it, hands it to the
 // parent control; Ignore makes the control transparent (its children still receive events).
 //
-// Position and size go through this class's setters; Node::set_position on a control bypasses the
-// anchors and is undone at the next re-layout.
+// Position, size and visibility go through this class's setters; Node::set_position on a control
+// bypasses the anchors (the next re-layout undoes it), and Node::set_visible does not re-sort the
+// containers above.
 #include <string>
 
 #include "engine/core/signal.h"

@@ -39,7 +39,6 @@ struct StyleBox {
     StyleBox& set_margins(float left, float top, float right, float bottom);
     StyleBox& set_shadow(Color color, float size, Vec2 offset = {});
 
-    float margin_of(int side) const { return margin[side]; }
     /** Where contents go inside r. */
     Rect2 content_rect(Rect2 r) const;
     /** The margins' total: the least size that shows any content. */
