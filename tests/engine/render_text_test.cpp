@@ -159,3 +159,29 @@ TEST_F(RenderText, ChangingARoleFontRedrawsWithTheNewFace) {
 }
 
 }  // namespace
+
+namespace {
+std::vector<uint8_t> glyph_pixels(FontLibrary& fonts, char32_t cp, int px) {
+    eng::GlyphBitmap bmp;
+    if (!fonts.rasterize(fonts.lookup(1, cp), px, 0.0f, bmp)) return {};
+    std::vector<uint8_t> out;
+    for (int y = 0; y < bmp.height; ++y)
+        out.insert(out.end(), bmp.coverage + y * bmp.pitch, bmp.coverage + y * bmp.pitch + bmp.width);
+    return out;
+}
+}  // namespace
+
+TEST(FontLibrary, SmallBoldTildeKeepsItsWave) {
+    // Hinting once snapped the tilde of "ã" flat, so it read as the macron of "ā".
+    FontLibrary fonts;
+    fonts.set_role_path(1, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    for (int px : {16, 18, 20, 22}) {
+        auto tilde = glyph_pixels(fonts, U'ã', px);
+        auto macron = glyph_pixels(fonts, U'ā', px);
+        ASSERT_FALSE(tilde.empty());
+        size_t differing = 0;
+        for (size_t i = 0; i < std::min(tilde.size(), macron.size()); ++i)
+            differing += std::abs(int(tilde[i]) - int(macron[i])) > 64 ? 1 : 0;
+        EXPECT_GE(differing + (tilde.size() != macron.size() ? 8 : 0), 6u) << px << " px";
+    }
+}

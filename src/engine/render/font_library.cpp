@@ -282,7 +282,7 @@ bool FontLibrary::rasterize(GlyphRef g, int px, float outline_px, GlyphBitmap& o
     out = {};
     if (!_impl->set_size(g.face, px)) return false;
     FT_Face face = _impl->faces[g.face].face;
-    if (FT_Load_Glyph(face, g.index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return false;
+    if (FT_Load_Glyph(face, g.index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return false;
     if (outline_px > 0.0f) return _impl->stroked(face->glyph, outline_px, out);
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return false;
     if (!_impl->copy_bitmap(face->glyph->bitmap, out)) return false;
