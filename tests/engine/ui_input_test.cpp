@@ -261,8 +261,11 @@ TEST_F(UiInput, AMotionWithNoButtonHeldEndsACaptureWhoseReleaseWasTaken) {
     Counted b(add<Button>({0, 0, 100, 40}, "hàng"));
     tree.input().route(synthetic_mouse_button(MouseButton::Left, true, {10, 10}));
     b.button->cancel_press();  // a list above took the drag and will take the release
-    tree.input().route(synthetic_mouse_motion({400, 400}, {}, 0));
-    tree.input().route(synthetic_mouse_motion({401, 400}, {}, 0));
+    InputEvent idle = synthetic_mouse_motion({400, 400}, {}, 0);
+    tree.input().route(idle);  // injected: the capture holds (scripts may leave the buttons out)
+    EXPECT_EQ(world->presses, 0);
+    idle.source = EventSource::Device;
+    tree.input().route(idle);
     EXPECT_EQ(b.presses, 0);
     click({400, 400});
     EXPECT_EQ(world->presses, 1) << "the world gets presses again";

@@ -229,7 +229,8 @@ bool Gui::mouse_motion(const InputEvent& e) {
     _pointer = m.position;
     _hover_by_mouse = m.origin == PointerOrigin::Mouse;
     set_hovered(under);
-    if (m.buttons == 0) _capture.reset();
+    // A device reports its held buttons faithfully; injected motion may leave them out.
+    if (m.buttons == 0 && e.source == EventSource::Device) _capture.reset();
     if (Control* held = _capture.get()) {
         send(*held, e, m.position);
         return true;

@@ -21,7 +21,7 @@
 // allows; a press on a control that takes no focus (a button) leaves the focus where it was; a
 // press that no control takes clears it. Key and text events go to the focused control; Tab and
 // Shift+Tab it does not use move the focus among the controls of focus mode All, in tree order.
-// A motion with no button held ends a capture that lost its release (a list that took it).
+// A device motion with no button held ends a capture that lost its release (a list took it).
 #include <array>
 #include <memory>
 #include <vector>
