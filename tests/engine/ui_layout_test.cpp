@@ -60,6 +60,9 @@ TEST_F(UiLayout, SizeNeverGoesBelowTheCombinedMinimum) {
     EXPECT_EQ(c->size(), Vec2(100, 30));
     c->set_size({std::nanf(""), -5});
     EXPECT_EQ(c->size(), Vec2(40, 30)) << "bad sizes count as zero";
+    c->set_rect({std::nanf(""), INFINITY, 50, 50});
+    c->apply_anchors();
+    EXPECT_EQ(c->rect(), Rect2(0, 0, 50, 50)) << "and bad positions as the origin, for good";
 }
 
 TEST_F(UiLayout, BoxesShareSpareRoomByRatioAndKeepMinimums) {

@@ -77,6 +77,7 @@ void Control::set_size(Vec2 size) { set_rect({position(), size}); }
 void Control::set_position(Vec2 p) { set_rect({p, _size}); }
 
 void Control::set_rect(Rect2 r) {
+    r = {finite_or_zero(r.x), finite_or_zero(r.y), sane(r.w), sane(r.h)};
     offsets_from(r.position(), r.size());
     place(r.position(), r.size());
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/markup.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace eng {
@@ -98,7 +100,7 @@ std::string escape_markup(std::string_view text) {
 }
 
 std::string colored_markup(std::string_view text, Color color) {
-    auto byte = [](float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto byte = [](float v) { return std::isfinite(v) ? int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)) : 0; };
     char tag[32];
     std::snprintf(tag, sizeof tag, "[color=#%02x%02x%02x%02x]", byte(color.r), byte(color.g), byte(color.b),
                   byte(color.a));
