@@ -39,10 +39,10 @@ void RichLabel::draw(Canvas& c) {
         for (const ColorSpan& s : _parsed.spans) {
             uint32_t a = std::max(s.begin, l.begin), b = std::min(s.end, l.end);
             if (a >= b) continue;
-            std::string_view piece = all.substr(a, b - a);
+            std::string_view stretch_text = all.substr(a, b - a);
             Color col = s.color.a < 0.0f ? color() : s.color;
-            c.text(f, {x, std::round(y + asc)}, piece, col);
-            x += g->fonts().measure(f, piece);
+            c.text(f, {x, std::round(y + asc)}, stretch_text, col);
+            x += g->fonts().measure(f, stretch_text);
         }
     }
 }
