@@ -35,13 +35,16 @@ struct LoginRig {
     test::QuilGameServer server;
     StartupEnv env;
     eng::SceneTree tree;
-    eng::FontLibrary fonts;
+    eng::FontLibrary own_fonts;
+    eng::FontLibrary& fonts;  /**< a renderer's, for captures, else own_fonts */
     eng::Gui gui{tree, fonts};
     SilentScreenKeyboard system_kb;
     QuilMain* main = nullptr;
 
     /** config: the text of config.cfg before start-up; empty for none. */
-    explicit LoginRig(std::vector<std::string> args = {}, const std::string& config = {}) {
+    explicit LoginRig(std::vector<std::string> args = {}, const std::string& config = {},
+                      eng::FontLibrary* shared_fonts = nullptr)
+        : fonts(shared_fonts ? *shared_fonts : own_fonts) {
         QuilStyle::define_fonts(gui.font_roles(), eng::Resources::packaged());
         gui.set_screen_keyboard(&system_kb);
         if (!config.empty()) eng::write_file_atomic(env.file("config.cfg"), config);
