@@ -206,6 +206,11 @@ void RecordingHud::start_cooldown(int idx, double cd) {
     cooldowns[idx] = cd;
 }
 
+void RecordingPanels::open_panel(std::string_view kind) {
+    _log.add("open_panel", [&] { return Json{{"kind", kind}}; });
+    open = !(open && open_kind == kind);
+    open_kind = open ? std::string(kind) : std::string();
+}
 void RecordingPanels::refresh() { _log.add("panels.refresh"); }
 void RecordingPanels::show_rank(std::string_view kind, const Json& rows) {
     _log.add("show_rank", [&] { return Json{{"kind", kind}, {"rows", rows}}; });

@@ -152,8 +152,13 @@ class RecordingPanels : public QuilPanelsPort {
 public:
     explicit RecordingPanels(CallLog& log) : _log(log) {}
     bool open = false;
+    std::string open_kind;           /**< the kind open_panel last opened */
+    std::string ranking = "level";
     void refresh() override;
     bool is_open() const override { return open; }
+    /** Opens a kind, or closes it when it is the one open, as the real panels do. */
+    void open_panel(std::string_view kind) override;
+    std::string rank_kind() const override { return ranking; }
     void show_rank(std::string_view kind, const eng::Json& rows) override;
     void show_checkin(int day, bool claimed, const eng::Json& rewards) override;
 

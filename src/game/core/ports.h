@@ -136,6 +136,10 @@ public:
     virtual ~QuilPanelsPort() = default;
     virtual void refresh() = 0;
     virtual bool is_open() const = 0;
+    /** Opens the panel of that kind; the kind already open closes instead. */
+    virtual void open_panel(std::string_view kind) = 0;
+    /** The ranking the ranking panel shows: "level" or "power". */
+    virtual std::string rank_kind() const = 0;
     virtual void show_rank(std::string_view kind, const eng::Json& rows) = 0;
     virtual void show_checkin(int day, bool claimed, const eng::Json& rewards) = 0;
 

@@ -14,6 +14,11 @@
 //   quil_main_settings.cpp   command line, config.cfg and the remembered credentials
 //   quil_main_startup.cpp    start-up: window, nodes and wiring, automatic login, self-test
 //   quil_main_login_flow.cpp sign-in requests, the network client's events, re-login
+//   quil_main_login.cpp      the login screen and its form
+//   quil_main_create.cpp     the character-creation screen
+//   quil_main_banner.cpp     the centre banner
+//   quil_main_screens.*      the account screens and banner as the dispatcher's screens port
+//   quil_main_menu.cpp       the HUD's menu entries
 //   quil_main_vignette.*     the red screen-edge overlay
 #include <cstdint>
 #include <filesystem>
@@ -231,6 +236,8 @@ public:
     int auto_mp_pct = 30;             /**< percent */
     double _auto_retarget_t = 0.0;    /**< seconds before AUTO picks a target again */
     void _set_auto_silent(bool on);
+    /** Turns AUTO on or off with its notices. */
+    void _set_auto(bool on);
 
     // ---- route guidance ---------------------------------------------------------------------
     bool _path_active = false;
@@ -257,6 +264,8 @@ public:
     Json _normalize_quest(const Json& msg) const;
     void _sync_panels();
     void _enter_game();
+    /** The HUD's menu entries (quil_main_menu.cpp). */
+    void _on_menu(std::string_view which);
 
     // ---- tribulation ------------------------------------------------------------------------
     bool _self_tribulating = false;   /**< the own tribulation locks the controls */

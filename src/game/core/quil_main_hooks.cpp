@@ -25,3 +25,4 @@ void QuilMain::_maybe_intro_dialogue() {}
 void QuilMain::_maybe_battle_dialogue() {}
 void QuilMain::_cultivation_ceremony() {}
 void QuilMain::_start_dialogue(const Json&) {}
+void QuilMain::_set_auto(bool on) { _set_auto_silent(on); }

@@ -9,6 +9,8 @@ public:
 
     void refresh() override {}
     bool is_open() const override { return false; }
+    void open_panel(std::string_view) override {}
+    std::string rank_kind() const override { return "level"; }
     void show_rank(std::string_view, const eng::Json&) override {}
     void show_checkin(int, bool, const eng::Json&) override {}
 };
