@@ -36,6 +36,7 @@ TEST(LoginInput, TheFormIsCheckedInCodePointsAfterTrimmingAndLowerCasing) {
         {"abcdefghijklmnopqrst", "secret-pass", true, "abcdefghijklmnopqrst"},
         {"abcdefghijklmnopqrstu", "secret-pass", false, ""},
         {"đạo", "secret-pass", true, "đạo"},           // 3 letters, more bytes
+        {" ĐẠO_Hữu ", "secret-pass", true, "đạo_hữu"},  // Vietnamese capitals too
         {"đạođạođạođạođạođạoạơ", "secret-pass", true, "đạođạođạođạođạođạoạơ"},  // 20 letters, 47 bytes
         {"tieu_long", "12345", false, ""},
         {"tieu_long", "mậtkh", false, ""},             // 5 letters, 7 bytes

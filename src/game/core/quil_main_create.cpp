@@ -1,11 +1,11 @@
 // The character-creation screen: title and opening line, the preview of the chosen gender, the
 // name field, the gender buttons, the origin text, the wake-up button and a line for refusals.
-#include "engine/render/utf8_cursor.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
+#include "engine/ui/utf8_text.h"
 #include "game/core/quil_main.h"
 #include "game/net/quil_requests.h"
 #include "game/ui/quil_style.h"
@@ -31,14 +31,6 @@ std::string trimmed(std::string_view s) {
     if (first == std::string_view::npos) return {};
     const auto last = s.find_last_not_of(" \t\r\n\f\v");
     return std::string(s.substr(first, last - first + 1));
-}
-
-size_t code_points(std::string_view s) {
-    eng::Utf8Cursor cursor(s);
-    char32_t cp = 0;
-    size_t n = 0;
-    while (cursor.next(cp)) ++n;
-    return n;
 }
 
 }  // namespace
@@ -81,7 +73,7 @@ void QuilMain::_set_create_gender(std::string_view g) {
 
 void QuilMain::_submit_create() {
     const std::string name = trimmed(_name_edit->text());
-    if (code_points(name) < 2) {
+    if (eng::utf8::length(name) < 2) {
         _create_status->set_text(std::string(NAME_TOO_SHORT));
         return;
     }

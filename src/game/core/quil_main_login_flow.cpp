@@ -1,6 +1,6 @@
 // Signing in from the login form, and what the network client's events mean for it: the first
 // connection, the pending sign-in message, the automatic re-login after a drop and its refusal.
-#include "engine/render/utf8_cursor.h"
+#include "engine/ui/utf8_text.h"
 #include "game/core/quil_main.h"
 #include "game/net/quil_net.h"
 #include "game/net/quil_requests.h"
@@ -19,29 +19,29 @@ std::string trimmed(std::string_view s) {
     return std::string(s.substr(first, last - first + 1));
 }
 
-// Account names are ASCII on the server; other letters pass through unchanged.
-std::string ascii_lower(std::string s) {
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    }
-    return s;
+/** Lower case of the Latin letters an account name can hold, Vietnamese ones included. */
+char32_t lower(char32_t c) {
+    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+    const bool paired = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177) ||
+                        (c >= 0x1E00 && c <= 0x1E95) || (c >= 0x1EA0 && c <= 0x1EFF);
+    if (paired && c % 2 == 0) return c + 1;  // capital and small letter side by side
+    if (c == 0x1A0 || c == 0x1AF) return c + 1;  // Ơ, Ư
+    return c;
 }
 
-size_t code_points(std::string_view s) {
-    eng::Utf8Cursor cursor(s);
-    char32_t cp = 0;
-    size_t n = 0;
-    while (cursor.next(cp)) ++n;
-    return n;
+std::string lower_case(std::string_view s) {
+    std::string out;
+    for (char32_t c : eng::utf8::decode(s)) eng::utf8::append(out, lower(c));
+    return out;
 }
 
 }  // namespace
 
 void QuilMain::_submit_auth(std::string_view kind) {
-    const std::string user = ascii_lower(trimmed(_form_user()));
+    const std::string user = lower_case(trimmed(_form_user()));
     const std::string pass = _form_pass();
-    const size_t user_len = code_points(user);
-    if (user_len < 3 || user_len > 20 || code_points(pass) < 6) {
+    const size_t user_len = eng::utf8::length(user);
+    if (user_len < 3 || user_len > 20 || eng::utf8::length(pass) < 6) {
         _screens->set_login_status(BAD_FORM);
         return;
     }
