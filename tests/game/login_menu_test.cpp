@@ -44,3 +44,14 @@ TEST(LoginMenu, AutoToggleFlipsAndUnknownEntriesDoNothing) {
     EXPECT_EQ(h.log.count("open_panel"), 0u);
     EXPECT_TRUE(h.net.sent.empty());
 }
+
+TEST(LoginMenu, AChosenSectIsAskedForAndAnnounced) {
+    DispatchHarness h;
+    eng::Node choice;
+    h.main.sect_choice = &choice;
+    h.main._on_sect_chosen(2, 1, 3);
+    ASSERT_EQ(h.net.sent.size(), 1u);
+    EXPECT_EQ(h.net.sent[0], (Json{{"t", "join_sect"}, {"sect", 2}, {"branch", 1}, {"element", 3}}));
+    EXPECT_FALSE(choice.visible());
+    EXPECT_EQ(h.log.last("toast")["text"], "Đang bái nhập Sect2 · " + h.defs.branch_name(2, 1) + " · hệ Elem3…");
+}

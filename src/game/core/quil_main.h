@@ -266,6 +266,8 @@ public:
     void _enter_game();
     /** The HUD's menu entries (quil_main_menu.cpp). */
     void _on_menu(std::string_view which);
+    /** The sect choice screen's answer: ask to join, close the screen, say so. */
+    void _on_sect_chosen(int sect, int branch, int element);
 
     // ---- tribulation ------------------------------------------------------------------------
     bool _self_tribulating = false;   /**< the own tribulation locks the controls */

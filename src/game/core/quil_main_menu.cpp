@@ -1,5 +1,5 @@
 // The HUD's menu entries: AUTO on and off, the ranking (asked of the server when its panel
-// opens) and the other panels, which get the current state first.
+// opens) and the other panels, which get the current state first; and the sect choice's answer.
 #include <array>
 
 #include "game/core/quil_main.h"
@@ -29,4 +29,11 @@ void QuilMain::_on_menu(std::string_view which) {
         panels->open_panel(kind);
         return;
     }
+}
+
+void QuilMain::_on_sect_chosen(int sect, int branch, int element) {
+    net->send(QuilRequests::join_sect(sect, branch, element));
+    if (sect_choice) sect_choice->hide();
+    hud->toast("Đang bái nhập " + _defs->sect_name(sect) + " · " + _defs->branch_name(sect, branch) + " · hệ " +
+               _defs->element_name(element) + "…");
 }
