@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -91,7 +95,7 @@ TEST(WebSocket, OwnCloseEndsCleanly) {
     WsTestServer server;
     WebSocket ws;
     ASSERT_TRUE(open_to(ws, server));
-    ws.close(1000);
+    ws.close(1006);  // reserved for "no close frame": sent as a normal close instead
     EXPECT_EQ(ws.state(), WsState::Closing);
     ASSERT_TRUE(pump(ws, [&] { return ws.state() == WsState::Closed; }));
     EXPECT_EQ(ws.close_code(), 1000);
@@ -109,6 +113,35 @@ TEST(WebSocket, RefusedConnectionFailsPromptly) {
     EXPECT_EQ(ws.state(), WsState::Closed);
     EXPECT_EQ(ws.close_code(), -1);
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST(WebSocket, ServerThatNeverAnswersTheUpgradeTimesOut) {
+    // A listening socket that is never accepted: TCP connects, the upgrade gets no answer.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    socklen_t len = sizeof at;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&at), &len);
+    const std::string url = "ws://127.0.0.1:" + std::to_string(ntohs(at.sin_port)) + "/ws-quil";
+
+    eng::WsOptions quick;
+    quick.connect_timeout_ms = 200;
+    WebSocket ws(quick);
+    const auto start = Clock::now();
+    EXPECT_FALSE(attempt(ws, url));
+    EXPECT_EQ(ws.state(), WsState::Closed);
+    EXPECT_EQ(ws.close_code(), -1);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
+    {
+        WebSocket dropped;  // destroyed while its attempt is still under way
+        ASSERT_EQ(dropped.connect(url), WsConnectError::None);
+        dropped.poll();
+    }
+    ::close(listener);
 }
 
 TEST(WebSocket, UnparsableUrlIsAnImmediateError) {

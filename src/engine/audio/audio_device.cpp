@@ -26,13 +26,12 @@ std::unique_ptr<AudioDevice> AudioDevice::open(Resources resources, const Clock&
 }
 
 SoundRef AudioDevice::sound(std::string_view resource_path) {
-    const std::string key(resource_path);
-    if (auto it = _cache.find(key); it != _cache.end()) return it->second;
+    if (auto it = _cache.find(resource_path); it != _cache.end()) return it->second;
     SoundRef made;
     if (auto path = _resources.path_of(resource_path)) {
         if (auto wav = WavData::load(*path)) made = make_sound(*wav);
     }
-    _cache.emplace(key, made);
+    _cache.emplace(std::string(resource_path), made);
     return made;
 }
 

@@ -2,6 +2,7 @@
 // Sounds and players. Sounds load from the packaged resources on first use and are cached
 // per path, misses included, so a missing file costs one look. No device or no file means
 // silence, never an error. The device must outlive its players.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,8 +43,14 @@ protected:
     void clear_cache() { _cache.clear(); }
 
 private:
+    /** Lets the cache be searched with a string_view, so a lookup allocates nothing. */
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
     Resources _resources;
-    std::unordered_map<std::string, SoundRef> _cache; /**< path -> sound, null for a miss */
+    std::unordered_map<std::string, SoundRef, PathHash, std::equal_to<>> _cache; /**< path -> sound, null for a miss */
 };
 
 }  // namespace eng

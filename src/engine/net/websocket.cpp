@@ -35,6 +35,13 @@ namespace {
 using PlainWs = websocket::stream<beast::tcp_stream>;
 using TlsWs = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
+/** A code the protocol lets an endpoint send; anything else becomes a normal close. */
+std::uint16_t sendable_close_code(int code) {
+    const bool reserved = code == 1004 || code == 1005 || code == 1006 || code == 1015;
+    if (code < 1000 || code > 4999 || reserved) return websocket::close_code::normal;
+    return static_cast<std::uint16_t>(code);
+}
+
 /** What the polling side sees of a connection. */
 struct Shared {
     WsState state = WsState::Closed;
@@ -96,7 +103,7 @@ public:
         }
         if (_shared.state != WsState::Open) return;
         _shared.state = WsState::Closing;
-        const auto reason = websocket::close_reason(static_cast<std::uint16_t>(code));
+        const auto reason = websocket::close_reason(sendable_close_code(code));
         _ws->async_close(reason, [this](error_code ec) {
             if (ec) {
                 fail();
