@@ -1,5 +1,5 @@
-// The login screen: the shared account-screen background, the title, the framed form with its
-// fields and actions, and the status line that shares its place with the server field.
+// The login screen over the shared account-screen background: the title, the framed form with
+// its fields and actions, and the status line that shares its place with the server field.
 #include "engine/ui/button.h"
 #include "engine/ui/check_box.h"
 #include "engine/ui/color_rect.h"
@@ -35,11 +35,13 @@ eng::ColorRect* veil(eng::Control& parent, Color c) {
 /** The gold double border with a diamond in each corner, over the panel's edge. */
 void gold_frame(eng::Control& panel) {
     const eng::Vec2 size = panel.size();
-    for (float inset : {6.0f, 11.0f}) {
-        auto* line = panel.make_child<eng::Panel>(
-            eng::StyleBox::flat({0, 0, 0, 0}).set_border(inset < 8 ? 2.0f : 1.0f, S::GOLD));
+    struct Line {
+        float inset, width;  /**< px */
+    };
+    for (Line l : {Line{6, 2}, Line{11, 1}}) {
+        auto* line = panel.make_child<eng::Panel>(eng::StyleBox::flat({0, 0, 0, 0}).set_border(l.width, S::GOLD));
         line->set_pointer_filter(eng::PointerFilter::Ignore);
-        line->set_rect({inset, inset, size.x - 2 * inset, size.y - 2 * inset});
+        line->set_rect({l.inset, l.inset, size.x - 2 * l.inset, size.y - 2 * l.inset});
     }
     for (eng::Vec2 at : {eng::Vec2{0, 0}, {size.x - 18, 0}, {0, size.y - 26}, {size.x - 18, size.y - 26}}) {
         S::label(panel, "◆", 16, S::GOLD, at + eng::Vec2{2, 0});
