@@ -37,11 +37,11 @@ EventPump::EventPump() {
     if (!SDL_WasInit(SDL_INIT_EVENTS)) SDL_InitSubSystem(SDL_INIT_EVENTS);
 }
 
-int EventPump::finger_index(int64_t id, bool claim) {
+int EventPump::finger_index(int64_t id, Claim claim) {
     for (int i = 0; i < MAX_FINGERS; ++i) {
         if (_fingers[size_t(i)].down && _fingers[size_t(i)].id == id) return i;
     }
-    if (!claim) return -1;
+    if (claim == Claim::No) return -1;
     for (int i = 0; i < MAX_FINGERS; ++i) {
         Finger& f = _fingers[size_t(i)];
         if (!f.down) {
@@ -54,67 +54,75 @@ int EventPump::finger_index(int64_t id, bool claim) {
 
 PollResult EventPump::poll(InputRouter& input, const Viewport& logical) {
     PollResult result = PollResult::Continue;
-    auto canvas_point = [&](float x, float y) { return logical.to_canvas({x, y}); };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-        case SDL_QUIT:
-            result = PollResult::Quit;
-            break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) result = PollResult::Quit;
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.release_all_keys();
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            push(input, KeyEvent{key_from_sdl(e.key.keysym.sym), e.type == SDL_KEYDOWN, e.key.repeat != 0,
-                                 mods_from_sdl(e.key.keysym.mod)});
-            break;
-        case SDL_TEXTINPUT:
-            push(input, TextEvent{e.text.text});
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || !known_button(e.button.button)) break;
-            _mouse = canvas_point(float(e.button.x), float(e.button.y));
-            push(input, MouseButtonEvent{button_from_sdl(e.button.button), e.type == SDL_MOUSEBUTTONDOWN, _mouse,
-                                         e.button.clicks, PointerOrigin::Mouse});
-            break;
-        case SDL_MOUSEMOTION: {
-            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            Vec2 at = canvas_point(float(e.motion.x), float(e.motion.y));
-            push(input, MouseMotionEvent{at, at - _mouse, buttons_from_sdl(e.motion.state), PointerOrigin::Mouse});
-            _mouse = at;
-            break;
-        }
-        case SDL_MOUSEWHEEL: {
-            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-            float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-            push(input, MouseWheelEvent{Vec2(e.wheel.preciseX, e.wheel.preciseY) * flip, _mouse});
-            break;
-        }
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP:
-        case SDL_FINGERMOTION: {
-            bool down = e.type == SDL_FINGERDOWN;
-            int index = finger_index(int64_t(e.tfinger.fingerId), down);
-            if (index < 0) break;
-            Finger& f = _fingers[size_t(index)];
-            Vec2 at = canvas_point(e.tfinger.x * logical.window.x, e.tfinger.y * logical.window.y);
-            if (e.type == SDL_FINGERMOTION) {
-                push(input, TouchDragEvent{index, at, at - f.last});
-            } else {
-                push(input, TouchEvent{index, down, at});
-                if (!down) f.down = false;
-            }
-            f.last = at;
-            break;
-        }
-        default:
-            break;
-        }
+        const bool closed = e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE;
+        if (e.type == SDL_QUIT || closed) result = PollResult::Quit;
+        translate(e, input, logical);
     }
     return result;
+}
+
+void EventPump::translate(const SDL_Event& e, InputRouter& input, const Viewport& logical) {
+    switch (e.type) {
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.release_all_keys();
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        push(input, KeyEvent{key_from_sdl(e.key.keysym.sym), e.type == SDL_KEYDOWN, e.key.repeat != 0,
+                             mods_from_sdl(e.key.keysym.mod)});
+        break;
+    case SDL_TEXTINPUT:
+        push(input, TextEvent{e.text.text});
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+        mouse(e, input, logical);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+        finger(e, input, logical);
+        break;
+    default:
+        break;
+    }
+}
+
+void EventPump::mouse(const SDL_Event& e, InputRouter& input, const Viewport& logical) {
+    if (e.type == SDL_MOUSEMOTION) {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+        Vec2 at = logical.to_canvas({float(e.motion.x), float(e.motion.y)});
+        push(input, MouseMotionEvent{at, at - _mouse, buttons_from_sdl(e.motion.state), PointerOrigin::Mouse});
+        _mouse = at;
+    } else if (e.type == SDL_MOUSEWHEEL) {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+        float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        push(input, MouseWheelEvent{Vec2(e.wheel.preciseX, e.wheel.preciseY) * flip, _mouse});
+    } else {
+        if (e.button.which == SDL_TOUCH_MOUSEID || !known_button(e.button.button)) return;
+        _mouse = logical.to_canvas({float(e.button.x), float(e.button.y)});
+        push(input, MouseButtonEvent{button_from_sdl(e.button.button), e.type == SDL_MOUSEBUTTONDOWN, _mouse,
+                                     e.button.clicks, PointerOrigin::Mouse});
+    }
+}
+
+void EventPump::finger(const SDL_Event& e, InputRouter& input, const Viewport& logical) {
+    const bool down = e.type == SDL_FINGERDOWN;
+    const int index = finger_index(int64_t(e.tfinger.fingerId), down ? Claim::Yes : Claim::No);
+    if (index < 0) return;
+    Finger& f = _fingers[size_t(index)];
+    Vec2 at = logical.to_canvas({e.tfinger.x * logical.window.x, e.tfinger.y * logical.window.y});
+    if (e.type == SDL_FINGERMOTION) {
+        push(input, TouchDragEvent{index, at, at - f.last});
+    } else {
+        push(input, TouchEvent{index, down, at});
+        if (!down) f.down = false;
+    }
+    f.last = at;
 }
 
 }  // namespace eng

@@ -9,6 +9,8 @@
 #include "engine/core/math.h"
 #include "engine/platform/input_feed.h"
 
+union SDL_Event;
+
 namespace eng {
 
 class EventPump final : public InputFeed {
@@ -25,8 +27,13 @@ private:
         bool down = false;
         Vec2 last;     /**< canvas units */
     };
+    enum class Claim { No, Yes };
+
     /** The finger's index, giving it the lowest free one on first touch; -1 when all are taken. */
-    int finger_index(int64_t id, bool claim);
+    int finger_index(int64_t id, Claim claim);
+    void translate(const SDL_Event& e, InputRouter& input, const Viewport& logical);
+    void mouse(const SDL_Event& e, InputRouter& input, const Viewport& logical);
+    void finger(const SDL_Event& e, InputRouter& input, const Viewport& logical);
 
     std::array<Finger, MAX_FINGERS> _fingers{};
     Vec2 _mouse;       /**< last mouse position, canvas units */
