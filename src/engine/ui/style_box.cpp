@@ -1,6 +1,7 @@
 #include "engine/ui/style_box.h"
 
-#include <vector>
+#include <array>
+#include <span>
 
 #include "engine/render/canvas.h"
 
@@ -9,6 +10,14 @@ namespace eng {
 namespace {
 
 constexpr float FRINGE = 1.0f;  // px of the antialiased edge
+constexpr int MAX_CORNER_POINTS = 24;
+
+/** A clockwise outline held in place, so drawing a box allocates nothing. */
+struct Outline {
+    std::array<Vec2, 4 * MAX_CORNER_POINTS> points;
+    size_t count = 0;
+    std::span<const Vec2> view() const { return {points.data(), count}; }
+};
 
 float nonneg(float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; }
 
@@ -16,12 +25,12 @@ float nonneg(float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; }
 int corner_points(const float radii[4]) {
     float r = std::max(std::max(radii[0], radii[1]), std::max(radii[2], radii[3]));
     if (r <= 0.0f) return 1;
-    return std::clamp(int(r * 0.5f) + 3, 3, 24);
+    return std::clamp(int(r * 0.5f) + 3, 3, MAX_CORNER_POINTS);
 }
 
 /** Clockwise outline, n points per corner, each corner with its own radius (0: sharp). */
-void outline(Rect2 r, const float radii[4], int n, std::vector<Vec2>& out) {
-    out.clear();
+void outline(Rect2 r, const float radii[4], int n, Outline& out) {
+    out.count = 0;
     const Vec2 inner[4] = {{r.x + radii[0], r.y + radii[0]},
                            {r.x + r.w - radii[1], r.y + radii[1]},
                            {r.x + r.w - radii[2], r.y + r.h - radii[2]},
@@ -31,28 +40,27 @@ void outline(Rect2 r, const float radii[4], int n, std::vector<Vec2>& out) {
         for (int i = 0; i < n; ++i) {
             float a = n == 1 ? a0 + PI * 0.25f : a0 + float(i) / float(n - 1) * PI * 0.5f;
             Vec2 dir = n == 1 ? Vec2{std::cos(a) * 1.41421356f, std::sin(a) * 1.41421356f} : Vec2::from_angle(a);
-            out.push_back(inner[k] + dir * radii[k]);
+            out.points[out.count++] = inner[k] + dir * radii[k];
         }
     }
 }
 
 /** Fills the ring between two matched outlines, one quarter (a corner and its next edge) at a time. */
-void band(Canvas& c, const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color co, Color ci, int n) {
-    std::vector<Vec2> pts;
-    std::vector<Color> cols;
-    size_t total = outer.size();
+void band(Canvas& c, const Outline& outer, const Outline& inner, Color co, Color ci, int n) {
+    std::array<Vec2, 2 * (MAX_CORNER_POINTS + 1)> pts;
+    std::array<Color, 2 * (MAX_CORNER_POINTS + 1)> cols;
+    const size_t total = outer.count;
     for (int k = 0; k < 4; ++k) {
-        pts.clear();
-        cols.clear();
-        for (int i = 0; i <= n; ++i) {
-            pts.push_back(outer[(size_t(k * n + i)) % total]);
-            cols.push_back(co);
+        size_t m = 0;
+        for (int i = 0; i <= n; ++i, ++m) {
+            pts[m] = outer.points[(size_t(k * n + i)) % total];
+            cols[m] = co;
         }
-        for (int i = n; i >= 0; --i) {
-            pts.push_back(inner[(size_t(k * n + i)) % total]);
-            cols.push_back(ci);
+        for (int i = n; i >= 0; --i, ++m) {
+            pts[m] = inner.points[(size_t(k * n + i)) % total];
+            cols[m] = ci;
         }
-        c.polygon(pts, cols);
+        c.polygon(std::span<const Vec2>(pts.data(), m), std::span<const Color>(cols.data(), m));
     }
 }
 
@@ -117,13 +125,13 @@ void StyleBox::draw(Canvas& c, Rect2 r) const {
     float radii[4];
     fitted_radii(r.size(), radii);
     int n = corner_points(radii);
-    std::vector<Vec2> outer, inner;
+    Outline outer, inner;
     float fringe = antialiased ? FRINGE : 0.0f;
 
     if (shadow_size > 0.0f || shadow_offset != Vec2{}) {
         Rect2 sr{r.position() + shadow_offset, r.size()};
         outline(sr, radii, n, inner);
-        c.polygon(inner, shadow_color);
+        c.polygon(inner.view(), shadow_color);
         float grown[4];
         grow_radii(radii, nonneg(shadow_size) + fringe, grown);
         outline(sr.grown(nonneg(shadow_size) + fringe), grown, n, outer);
@@ -137,7 +145,7 @@ void StyleBox::draw(Canvas& c, Rect2 r) const {
                          std::max(0.0f, radii[2] - std::max(br, bb)), std::max(0.0f, radii[3] - std::max(bl, bb))};
     if (bg.a > 0.0f && in.w > 0.0f && in.h > 0.0f) {
         outline(bordered ? in : r, bordered ? in_radii : radii, n, inner);
-        c.polygon(inner, bg);
+        c.polygon(inner.view(), bg);
     }
     outline(r, radii, n, outer);
     if (bordered) {
