@@ -1,5 +1,7 @@
 #include "game/ui/quil_keyboard_layout.h"
 
+#include "engine/ui/utf8_text.h"
+
 namespace {
 
 using Page = QuilKeyPage;
@@ -25,12 +27,11 @@ QuilKeyRow char_row(std::string_view chars, bool shift) {
     return row;
 }
 
-/** Our own constant: valid UTF-8, so a code point starts at every byte that is not 10xxxxxx. */
+/** Each code point of s as its own UTF-8 string. */
 std::vector<std::string> code_points(std::string_view s) {
     std::vector<std::string> out;
-    for (char c : s) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) out.emplace_back();
-        out.back().push_back(c);
+    for (size_t n = eng::utf8::step(s); n > 0; s.remove_prefix(n), n = eng::utf8::step(s)) {
+        out.emplace_back(s.substr(0, n));
     }
     return out;
 }
