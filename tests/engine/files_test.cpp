@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "engine/io/data_folder.h"
 #include "engine/io/file_io.h"
@@ -52,13 +53,21 @@ TEST(Resources, ReadsFilesInsideTheFolderOnly) {
 }
 
 TEST(Resources, PackagedFolderTakesTheOverrideThenTheEnvironment) {
+    // Other tests in this process read the packaged folder: put everything back afterwards.
+    const char* outer = std::getenv("QUIL_RESOURCE_DIR");
+    const std::string saved = outer ? outer : "";
+    const fs::path before = eng::Resources::packaged().root();
+
+    setenv("QUIL_RESOURCE_DIR", "/tmp/env_root", 1);
     eng::Resources::set_packaged_root("/tmp/override_root");
     EXPECT_EQ(eng::Resources::packaged().root(), fs::path("/tmp/override_root"));
     eng::Resources::set_packaged_root({});
-    setenv("QUIL_RESOURCE_DIR", "/tmp/env_root", 1);
     EXPECT_EQ(eng::Resources::packaged().root(), fs::path("/tmp/env_root"));
     unsetenv("QUIL_RESOURCE_DIR");
     EXPECT_EQ(eng::Resources::packaged().root(), fs::path(QUIL_RESOURCE_DIR));
+
+    if (outer) setenv("QUIL_RESOURCE_DIR", saved.c_str(), 1);
+    if (eng::Resources::packaged().root() != before) eng::Resources::set_packaged_root(before);
 }
 
 TEST(DataFolder, CreatedOnFirstUseAndHoldsPlainNamesOnly) {

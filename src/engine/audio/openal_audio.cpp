@@ -86,7 +86,7 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::open(const Resources& resources, const
 
 OpenAlAudio::~OpenAlAudio() {
     clear_cache();
-    alcMakeContextCurrent(nullptr);
+    if (alcGetCurrentContext() == static_cast<ALCcontext*>(_context)) alcMakeContextCurrent(nullptr);
     alcDestroyContext(static_cast<ALCcontext*>(_context));
     alcCloseDevice(static_cast<ALCdevice*>(_device));
 }

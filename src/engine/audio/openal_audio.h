@@ -1,6 +1,6 @@
 #pragma once
 // Sound output through OpenAL: one context for the run, one source per player, one buffer
-// per cached sound.
+// per cached sound. OpenAL has one current context per process, so open one device at a time.
 #include <memory>
 
 #include "engine/audio/audio_device.h"
