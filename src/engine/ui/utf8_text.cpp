@@ -65,4 +65,11 @@ size_t byte_offset(std::string_view s, size_t i) {
 
 std::string_view prefix(std::string_view s, size_t n) { return s.substr(0, byte_offset(s, n)); }
 
+std::string_view trim(std::string_view s) {
+    constexpr std::string_view SPACE = " \t\r\n\f\v";
+    const size_t first = s.find_first_not_of(SPACE);
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(SPACE) - first + 1);
+}
+
 }  // namespace eng::utf8

@@ -19,5 +19,7 @@ std::string encode(std::u32string_view cps);
 size_t byte_offset(std::string_view s, size_t i);
 /** The first n code points. */
 std::string_view prefix(std::string_view s, size_t n);
+/** Without leading and trailing ASCII white space (safe on UTF-8: those bytes never occur inside a code point). */
+std::string_view trim(std::string_view s);
 
 }  // namespace eng::utf8

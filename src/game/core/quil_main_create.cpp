@@ -26,12 +26,6 @@ constexpr std::string_view ORIGIN =
     "Hành trình bắt đầu ở bìa Rừng Sau Thôn,\ngần động phủ của một tán tu đã vẫn lạc…";
 constexpr std::string_view NAME_TOO_SHORT = "Tên nhân vật cần ít nhất 2 ký tự.";
 
-std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r\n\f\v");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r\n\f\v");
-    return std::string(s.substr(first, last - first + 1));
-}
 
 }  // namespace
 
@@ -72,7 +66,7 @@ void QuilMain::_set_create_gender(std::string_view g) {
 }
 
 void QuilMain::_submit_create() {
-    const std::string name = trimmed(_name_edit->text());
+    const std::string name(eng::utf8::trim(_name_edit->text()));
     if (eng::utf8::length(name) < 2) {
         _create_status->set_text(std::string(NAME_TOO_SHORT));
         return;

@@ -12,12 +12,6 @@ constexpr std::string_view CANNOT_CONNECT = "Không kết nối được máy ch
 constexpr std::string_view RECONNECTED = "Đã kết nối lại máy chủ.";
 constexpr std::string_view DROPPED = "Mất kết nối — đang thử lại…";
 
-std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r\n\f\v");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r\n\f\v");
-    return std::string(s.substr(first, last - first + 1));
-}
 
 /** Lower case of the Latin letters an account name can hold, Vietnamese ones included. */
 char32_t lower(char32_t c) {
@@ -38,7 +32,7 @@ std::string lower_case(std::string_view s) {
 }  // namespace
 
 void QuilMain::_submit_auth(std::string_view kind) {
-    const std::string user = lower_case(trimmed(_form_user()));
+    const std::string user = lower_case(eng::utf8::trim(_form_user()));
     const std::string pass = _form_pass();
     const size_t user_len = eng::utf8::length(user);
     if (user_len < 3 || user_len > 20 || eng::utf8::length(pass) < 6) {
@@ -48,7 +42,7 @@ void QuilMain::_submit_auth(std::string_view kind) {
     _username = user;
     _password = pass;
     _remember_password = _form_remember();
-    const std::string server = trimmed(_form_server());
+    const std::string server(eng::utf8::trim(_form_server()));
     server_url = server.empty() ? std::string(DEFAULT_SERVER) : server;
     _show_status_line();
     _save_config();

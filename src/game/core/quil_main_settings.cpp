@@ -5,6 +5,7 @@
 #include "engine/io/encrypted_settings.h"
 #include "engine/io/settings.h"
 #include "engine/platform/system.h"
+#include "engine/ui/utf8_text.h"
 #include "game/core/quil_main.h"
 
 namespace {
@@ -13,12 +14,6 @@ constexpr std::string_view CONFIG_FILE = "config.cfg";
 constexpr std::string_view CREDENTIALS_FILE = "credentials.cfg";
 constexpr std::string_view CREDENTIAL_PHRASE = QUIL_CREDENTIAL_PHRASE;
 
-std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r\n\f\v");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r\n\f\v");
-    return std::string(s.substr(first, last - first + 1));
-}
 
 /** The text after prefix when arg starts with it. */
 std::optional<std::string> option_value(std::string_view arg, std::string_view prefix) {
@@ -111,7 +106,7 @@ void QuilMain::_persist_remembered_credentials() {
 std::string QuilMain::_credential_key() const {
     std::string device;
     if (_env && _env->system) {
-        device = trimmed(_env->system->device_unique_id());
+        device = std::string(eng::utf8::trim(_env->system->device_unique_id()));
         if (device.empty()) device = _env->system->os_name() + "|" + _env->system->device_model();
     }
     return device + std::string(CREDENTIAL_PHRASE);
