@@ -61,21 +61,21 @@ uint32_t Canvas::push_points(std::span<const Vec2> points) {
     return uint32_t(points.size());
 }
 
-void Canvas::stroke(std::span<const Vec2> points, Color color, float width, Antialias aa, bool closed) {
+void Canvas::stroke(std::span<const Vec2> points, Color color, float width, Antialias aa, PathEnd end) {
     if (points.size() < 2 || points.size() > MaxStrokePoints || !(width > 0.0f) || !finite(width)) return;
     DrawCommand& c = begin(DrawOp::Stroke, color);
     c.point_count = push_points(points);
     c.width = width;
-    c.flags = uint8_t((aa == Antialias::Yes ? draw_flag::Antialiased : 0) | (closed ? draw_flag::Closed : 0));
+    c.flags = uint8_t((aa == Antialias::Yes ? draw_flag::Antialiased : 0) | (end == PathEnd::Closed ? draw_flag::Closed : 0));
 }
 
 void Canvas::line(Vec2 a, Vec2 b, Color color, float width, Antialias aa) {
     const Vec2 pts[2] = {a, b};
-    stroke(pts, color, width, aa, false);
+    stroke(pts, color, width, aa, PathEnd::Open);
 }
 
 void Canvas::polyline(std::span<const Vec2> points, Color color, float width, Antialias aa) {
-    stroke(points, color, width, aa, false);
+    stroke(points, color, width, aa, PathEnd::Open);
 }
 
 void Canvas::arc(Vec2 center, float radius, float a0, float a1, int n_points, Color color, float width,
@@ -172,7 +172,7 @@ void Canvas::rect(Rect2 r, Color color, RectStyle style, float width) {
     if (!finite(r.x) || !finite(r.y) || !finite(r.w) || !finite(r.h)) return;
     const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
     if (style == RectStyle::Outline) {
-        stroke(corners, color, width, Antialias::No, true);
+        stroke(corners, color, width, Antialias::No, PathEnd::Closed);
         return;
     }
     const Vec2 none[4] = {};

@@ -15,6 +15,8 @@ namespace eng {
 
 enum class Antialias { No, Yes };
 enum class RectStyle { Filled, Outline };
+/** Whether a stroke joins its last point back to its first. */
+enum class PathEnd { Open, Closed };
 
 class Canvas {
 public:
@@ -61,7 +63,7 @@ public:
 private:
     DrawCommand& begin(DrawOp op, Color color);
     uint32_t push_points(std::span<const Vec2> points);
-    void stroke(std::span<const Vec2> points, Color color, float width, Antialias aa, bool closed);
+    void stroke(std::span<const Vec2> points, Color color, float width, Antialias aa, PathEnd end);
     void fill(std::span<const Vec2> points, std::span<const Color> colors, std::span<const Vec2> uvs,
               Texture tex, Color color);
     void quad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], uint32_t texture, Color color);

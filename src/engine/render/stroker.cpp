@@ -114,7 +114,8 @@ void Stroker::line(BatchBuilder& out, Vec2 a, Vec2 b, float width, Color color, 
 }
 
 void Stroker::stroke(BatchBuilder& out, std::span<const Vec2> points, float width, Color color, Vec2 white_uv,
-                     Antialias aa, bool closed) {
+                     Antialias aa, PathEnd end) {
+    bool closed = end == PathEnd::Closed;
     _p.clear();
     for (Vec2 v : points) {
         if (_p.empty() || (v - _p.back()).length_squared() > 1e-8f) _p.push_back(v);

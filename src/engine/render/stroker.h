@@ -11,6 +11,7 @@
 namespace eng {
 
 enum class Antialias;
+enum class PathEnd;
 
 class Stroker {
 public:
@@ -22,7 +23,7 @@ public:
      * raised to one with the alpha lowered by the caller. The batch state must be set.
      */
     void stroke(BatchBuilder& out, std::span<const Vec2> points, float width, Color color, Vec2 white_uv,
-                Antialias aa, bool closed);
+                Antialias aa, PathEnd end);
 
     /** One segment: the common case, without the joint machinery. */
     void line(BatchBuilder& out, Vec2 a, Vec2 b, float width, Color color, Vec2 white_uv, Antialias aa);

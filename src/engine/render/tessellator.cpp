@@ -68,7 +68,8 @@ void Tessellator::stroke(const DrawCommand& c, const Affine2& m, Color color) {
     }
     _scratch.resize(c.point_count);
     for (uint32_t i = 0; i < c.point_count; ++i) _scratch[i] = m.apply(p[i]);
-    _stroker.stroke(_out, _scratch, width, color, _white_uv, aa, (c.flags & draw_flag::Closed) != 0);
+    PathEnd end = (c.flags & draw_flag::Closed) ? PathEnd::Closed : PathEnd::Open;
+    _stroker.stroke(_out, _scratch, width, color, _white_uv, aa, end);
 }
 
 void Tessellator::disc(const DrawCommand& c, const Affine2& m, Color color) {
