@@ -143,9 +143,20 @@ void LineEdit::backspace() {
 
 void LineEdit::submit() { text_submitted.emit(_text); }
 
-void LineEdit::move_caret(int to, bool extend) {
+void LineEdit::delete_forward() {
+    if (has_selection()) {
+        delete_selection();
+    } else if (_caret < length()) {
+        _cps.erase(size_t(_caret), 1);
+    } else {
+        return;
+    }
+    changed();
+}
+
+void LineEdit::move_caret(int to, Selection sel) {
     to = std::clamp(to, 0, length());
-    if (!extend) {
+    if (sel == Selection::Collapse) {
         _sel_from = to;
     } else if (!has_selection()) {
         _sel_from = _caret;
@@ -179,32 +190,20 @@ void LineEdit::on_focus_changed(bool focused) {
 
 bool LineEdit::key(const KeyEvent& k) {
     if (!k.pressed) return character_key(k.key);
-    bool shift = (k.mods & MOD_SHIFT) != 0;
-    bool ctrl = (k.mods & MOD_CTRL) != 0;
-    int from = selection_from(), to = selection_to();
+    const bool shift = (k.mods & MOD_SHIFT) != 0;
+    const Selection sel = shift ? Selection::Extend : Selection::Collapse;
+    const bool jump = has_selection() && !shift;  // an arrow first lands on the selection's side
     switch (k.key) {
         case Key::Backspace: backspace(); return true;
-        case Key::Delete:
-            if (has_selection()) {
-                delete_selection();
-            } else if (_caret < length()) {
-                _cps.erase(size_t(_caret), 1);
-            } else {
-                return true;
-            }
-            changed();
-            return true;
-        case Key::Left: move_caret(has_selection() && !shift ? from : _caret - 1, shift); return true;
-        case Key::Right: move_caret(has_selection() && !shift ? to : _caret + 1, shift); return true;
-        case Key::Home: move_caret(0, shift); return true;
-        case Key::End: move_caret(length(), shift); return true;
+        case Key::Delete: delete_forward(); return true;
+        case Key::Left: move_caret(jump ? selection_from() : _caret - 1, sel); return true;
+        case Key::Right: move_caret(jump ? selection_to() : _caret + 1, sel); return true;
+        case Key::Home: move_caret(0, sel); return true;
+        case Key::End: move_caret(length(), sel); return true;
         case Key::Enter:
         case Key::KpEnter: submit(); return true;
         case Key::A:
-            if (ctrl) {
-                select_all();
-                return true;
-            }
+            if (k.mods & MOD_CTRL) select_all();
             return true;
         default: return character_key(k.key) && !(k.mods & (MOD_CTRL | MOD_ALT));
     }
@@ -213,11 +212,11 @@ bool LineEdit::key(const KeyEvent& k) {
 bool LineEdit::pointer(const GuiEvent& e) {
     if (auto* b = e.event.as<MouseButtonEvent>(); b && b->button == MouseButton::Left) {
         _dragging = b->pressed;
-        if (b->pressed) move_caret(index_at(e.local.x), false);
+        if (b->pressed) move_caret(index_at(e.local.x), Selection::Collapse);
         return true;
     }
     if (auto* m = e.event.as<MouseMotionEvent>(); m && _dragging) {
-        move_caret(index_at(e.local.x), true);
+        move_caret(index_at(e.local.x), Selection::Extend);
         return true;
     }
     return false;

@@ -78,7 +78,10 @@ private:
     void changed();
     void sync_text();
     void delete_selection();
-    void move_caret(int to, bool extend);
+    /** Whether a caret move keeps the selection's anchor or drops the selection. */
+    enum class Selection { Collapse, Extend };
+    void move_caret(int to, Selection sel);
+    void delete_forward();
     /** What is drawn: the text or its mask. */
     const std::string& shown() const { return _secret ? _mask : _text; }
     /** x of the caret before code point i, in content coordinates. */
