@@ -40,8 +40,7 @@ constexpr std::array<std::pair<std::string_view, Type>, 30> TYPE_NAMES{{
 std::optional<double> read_opt_num(const Json& msg, std::string_view key) {
     const Json* v = eng::find_key(msg, key);
     if (!v || !v->is_number()) return std::nullopt;
-    double d = eng::as_num(*v, 0.0);
-    return d;
+    return eng::as_num(*v, 0.0);
 }
 
 std::optional<int> read_opt_int(const Json& msg, std::string_view key) {
