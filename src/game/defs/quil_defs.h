@@ -49,6 +49,9 @@ public:
     static const eng::Json& data();
 
     // ---- [SECTION] names ---------------------------------------------------------------
+    /** Equipment tiers run 0..TIERS-1 and item grades 0..GRADES-1. */
+    static constexpr std::size_t TIERS = 10;
+    static constexpr std::size_t GRADES = 5;
     /** Realm names by realm index 0..9. */
     static const std::array<std::string_view, 10> REALMS;
     /** Element names by element 0..5 (0 is no element). */
@@ -61,15 +64,15 @@ public:
     /** Identity colours by sect 0..3. */
     static const std::array<eng::Color, 4> SECT_COLORS;
     /** Grade names and colours by grade 0..4. */
-    static const std::array<std::string_view, 5> GRADE_NAMES;
-    static const std::array<eng::Color, 5> RARITY_COLORS;
+    static const std::array<std::string_view, GRADES> GRADE_NAMES;
+    static const std::array<eng::Color, GRADES> RARITY_COLORS;
     /** The thirteen equipment slot ids in display order. */
     static const std::array<std::string_view, 13> SLOT_ORDER;
     /** Slot id -> slot name, in display order; a slot listed here counts as gear. */
     static const std::array<QuilNamePair, 13> SLOT_NAMES;
     /** Gear class and set name by equipment tier 0..9. */
-    static const std::array<std::string_view, 10> KHI_PHAM;
-    static const std::array<std::string_view, 10> SET_NAMES;
+    static const std::array<std::string_view, TIERS> KHI_PHAM;
+    static const std::array<std::string_view, TIERS> SET_NAMES;
     /** Map id -> display name. */
     static const std::array<QuilNamePair, 17> MAP_NAMES;
     /** Monster species -> display name. */
@@ -167,9 +170,9 @@ public:
     static const std::array<std::string_view, 10> TRIB_PILLS;
     static const std::array<std::string_view, 10> TRIB_PILL_NAMES;
     /** Spirit stones by tier 0..9. */
-    static const std::array<long long, 10> TIER_BASE_PRICE;
+    static const std::array<long long, TIERS> TIER_BASE_PRICE;
     /** Price factors by grade 0..4 and by slot (1.0 for a slot not listed). */
-    static const std::array<double, 5> GRADE_PRICE_MULT;
+    static const std::array<double, GRADES> GRADE_PRICE_MULT;
     static const std::array<std::pair<std::string_view, double>, 13> SLOT_PRICE_MULT;
     /** Radiance colours by realm index 0..9. */
     static const std::array<eng::Color, 10> REALM_RADIANCE_COLORS;

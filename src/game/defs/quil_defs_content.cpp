@@ -174,7 +174,7 @@ Json generated(int sect, int branch) {
     // Base reach by weapon type: none, saber, spear, bow, throwing knives, sword, fan.
     static constexpr int kRange[7] = {120, 115, 150, 340, 300, 120, 260};
     const Json b = QuilDefs::branch_def(sect, branch);
-    const int base = sect >= 1 ? kRange[quil_defs::clamped_index(eng::read_int(b, "weaponType"), 7)] : 120;
+    const int base = sect >= 1 ? kRange[quil_defs::clamped_index(eng::read_int(b, "weaponType"), std::size(kRange))] : 120;
     const std::string first = sect == 0 ? "Đánh Thường" : eng::read_str(b, "weaponName", "Vũ khí") + " Kích";
     struct Row {
         int mp;

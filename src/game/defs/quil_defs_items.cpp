@@ -23,9 +23,9 @@ const std::array<std::string_view, 10> QuilDefs::TRIB_PILL_NAMES = {
     "Trúc Cơ Đan",  "Kết Đan Đan",  "Nguyên Anh Đan", "Hóa Thần Đan",  "Luyện Hư Đan",
     "Hợp Thể Đan", "Đại Thừa Đan", "Độ Kiếp Đan",    "Chân Tiên Đan", "Phi Thăng Đan",
 };
-const std::array<long long, 10> QuilDefs::TIER_BASE_PRICE = {120,   350,   900,   2200,   5500,
+const std::array<long long, QuilDefs::TIERS> QuilDefs::TIER_BASE_PRICE = {120,   350,   900,   2200,   5500,
                                                              14000, 35000, 90000, 240000, 650000};
-const std::array<double, 5> QuilDefs::GRADE_PRICE_MULT = {1.0, 2.0, 4.5, 10.0, 22.0};
+const std::array<double, QuilDefs::GRADES> QuilDefs::GRADE_PRICE_MULT = {1.0, 2.0, 4.5, 10.0, 22.0};
 const std::array<std::pair<std::string_view, double>, 13> QuilDefs::SLOT_PRICE_MULT = {{
     {"weapon", 1.6},
     {"head", 0.8},
@@ -154,7 +154,7 @@ Json built_in_tier(int tier) {
 const Json& built_in_tiers() {
     static const Json tiers = [] {
         Json out = Json::array();
-        for (int t = 0; t < 10; ++t) out.push_back(built_in_tier(t));
+        for (std::size_t t = 0; t < QuilDefs::TIERS; ++t) out.push_back(built_in_tier(int(t)));
         return out;
     }();
     return tiers;
@@ -164,7 +164,7 @@ const Json& gear_shop() { return eng::read_obj(QuilDefs::equipment(), "gearShop"
 
 double grade_mult(int grade) {
     const Json* list = eng::find_key(gear_shop(), "gradePriceMult");
-    if (list == nullptr || !list->is_array()) return QuilDefs::GRADE_PRICE_MULT[clamped_index(grade, 5)];
+    if (list == nullptr || !list->is_array()) return QuilDefs::GRADE_PRICE_MULT[clamped_index(grade, QuilDefs::GRADES)];
     if (list->empty()) return 1.0;
     return eng::as_num((*list)[clamped_index(grade, list->size())], 1.0);
 }
@@ -183,14 +183,14 @@ double slot_mult(std::string_view slot) {
 const Json& QuilDefs::equipment() { return eng::read_obj(data(), "equipment"); }
 
 const Json& QuilDefs::tier_def(int tier) {
-    const std::size_t t = clamped_index(tier, 10);
+    const std::size_t t = clamped_index(tier, TIERS);
     const Json& doc = eng::read_arr(equipment(), "tiers");
     if (t < doc.size() && doc[t].is_object()) return doc[t];
     return built_in_tiers()[t];
 }
 
 int QuilDefs::tier_min_level(int tier) {
-    const int t = static_cast<int>(clamped_index(tier, 10));
+    const int t = static_cast<int>(clamped_index(tier, TIERS));
     return eng::read_int(tier_def(t), "minLevel", t == 0 ? 1 : 10 * t);
 }
 
@@ -198,12 +198,12 @@ std::string QuilDefs::gear_item_name(int tier, std::string_view slot) {
     const Json& items = eng::read_obj(tier_def(tier), "items");
     if (const Json* name = eng::find_key(items, slot); name && name->is_string()) return name->get<std::string>();
     const std::string_view slot_text = slot_name(slot).empty() ? slot : slot_name(slot);
-    return std::string(SET_NAMES[clamped_index(tier, 10)]) + " " + std::string(slot_text);
+    return std::string(SET_NAMES[clamped_index(tier, TIERS)]) + " " + std::string(slot_text);
 }
 
 long long QuilDefs::gear_price(int tier, int grade, std::string_view slot) {
     const double base =
-        eng::read_num(tier_def(tier), "basePrice", static_cast<double>(TIER_BASE_PRICE[clamped_index(tier, 10)]));
+        eng::read_num(tier_def(tier), "basePrice", static_cast<double>(TIER_BASE_PRICE[clamped_index(tier, TIERS)]));
     const double price = std::round(base * grade_mult(grade) * slot_mult(slot));
     return std::max<long long>(1, eng::saturate_int64(price, 1));
 }
@@ -233,7 +233,7 @@ std::optional<std::string> packaged_picture(std::string_view prefix, std::string
 }  // namespace
 
 std::optional<std::string> QuilDefs::equip_icon(std::string_view slot, int tier) {
-    const std::string stage = "_t" + std::to_string(clamped_index(tier, 10) / 2) + ".png";
+    const std::string stage = "_t" + std::to_string(clamped_index(tier, TIERS) / 2) + ".png";
     if (auto staged = packaged_picture("assets/items/eq_", slot, stage)) return staged;
     return packaged_picture("assets/items/equip_", slot, ".png");
 }

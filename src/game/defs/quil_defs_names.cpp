@@ -33,8 +33,8 @@ const std::array<Color, 4> QuilDefs::SECT_COLORS = {
 };
 
 // ---- [SECTION] grades ---------------------------------------------------------------------
-const std::array<std::string_view, 5> QuilDefs::GRADE_NAMES = {"Phàm", "Linh", "Bảo", "Huyền", "Thiên"};
-const std::array<Color, 5> QuilDefs::RARITY_COLORS = {
+const std::array<std::string_view, QuilDefs::GRADES> QuilDefs::GRADE_NAMES = {"Phàm", "Linh", "Bảo", "Huyền", "Thiên"};
+const std::array<Color, QuilDefs::GRADES> QuilDefs::RARITY_COLORS = {
     Color(0.85f, 0.85f, 0.85f), Color(0.35f, 0.95f, 0.45f), Color(0.35f, 0.65f, 1.0f),
     Color(0.75f, 0.45f, 1.0f),  Color(1.0f, 0.62f, 0.2f),
 };
@@ -61,11 +61,11 @@ const std::array<QuilNamePair, 13> QuilDefs::SLOT_NAMES = {{
 }};
 
 // ---- [SECTION] equipment tiers ------------------------------------------------------------
-const std::array<std::string_view, 10> QuilDefs::KHI_PHAM = {
+const std::array<std::string_view, QuilDefs::TIERS> QuilDefs::KHI_PHAM = {
     "Phàm Khí", "Pháp Khí", "Linh Khí", "Bảo Khí",   "Huyền Khí",
     "Đạo Khí",  "Tiên Khí", "Thần Khí", "Thánh Khí", "Đế Binh",
 };
-const std::array<std::string_view, 10> QuilDefs::SET_NAMES = {
+const std::array<std::string_view, QuilDefs::TIERS> QuilDefs::SET_NAMES = {
     "Rirez Khê", "Trúc Ảnh",  "Xích Kim", "Tử Phủ",  "Hóa Vũ",
     "Hư Không",  "Hợp Thiên", "Đại Diễn", "Lôi Kiếp", "Quillmere",
 };
@@ -155,8 +155,8 @@ std::string signed_value(double v) {
 }  // namespace
 
 std::string_view QuilDefs::realm_name(int idx) {
-    if (idx >= 10) return "Phi Thăng";
-    return REALMS[static_cast<std::size_t>(eng::clamp(idx, 0, 9))];
+    if (idx >= static_cast<int>(REALMS.size())) return "Phi Thăng";
+    return REALMS[quil_defs::clamped_index(idx, REALMS.size())];
 }
 
 std::string_view QuilDefs::element_name(int element) {
@@ -168,15 +168,15 @@ eng::Color QuilDefs::element_color(int element) {
 }
 
 eng::Color QuilDefs::sect_color(int sect) {
-    return SECT_COLORS[static_cast<std::size_t>(eng::clamp(sect, 0, 3))];
+    return SECT_COLORS[quil_defs::clamped_index(sect, SECT_COLORS.size())];
 }
 
 std::string_view QuilDefs::grade_name(int grade) {
-    return GRADE_NAMES[static_cast<std::size_t>(eng::clamp(grade, 0, 4))];
+    return GRADE_NAMES[quil_defs::clamped_index(grade, GRADES)];
 }
 
 eng::Color QuilDefs::grade_color(int grade) {
-    return RARITY_COLORS[static_cast<std::size_t>(eng::clamp(grade, 0, 4))];
+    return RARITY_COLORS[quil_defs::clamped_index(grade, GRADES)];
 }
 
 std::string QuilDefs::attr_text(std::string_view key, double v) {
