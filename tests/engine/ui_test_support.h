@@ -12,6 +12,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/font_roles.h"
 #include "engine/ui/gui.h"
+#include "support/synthetic_input.h"
 
 namespace ui_test {
 
@@ -49,19 +50,10 @@ protected:
         return c;
     }
 
-    void click(eng::Vec2 at, eng::MouseButton b = eng::MouseButton::Left) {
-        tree.input().route(eng::synthetic_mouse_button(b, true, at));
-        tree.input().route(eng::synthetic_mouse_button(b, false, at));
-    }
-    void tap(eng::Vec2 at) {
-        tree.input().route(eng::synthetic_touch(0, true, at));
-        tree.input().route(eng::synthetic_touch(0, false, at));
-    }
-    void key(eng::Key k, uint8_t mods = eng::MOD_NONE) {
-        tree.input().route(eng::synthetic_key(k, true, mods));
-        tree.input().route(eng::synthetic_key(k, false, mods));
-    }
-    void type(const std::string& utf8) { tree.input().route(eng::InputEvent{eng::TextEvent{utf8}}); }
+    void click(eng::Vec2 at, eng::MouseButton b = eng::MouseButton::Left) { test::click(tree.input(), at, b); }
+    void tap(eng::Vec2 at) { test::tap(tree.input(), at); }
+    void key(eng::Key k, uint8_t mods = eng::MOD_NONE) { test::press_key(tree.input(), k, mods); }
+    void type(const std::string& utf8) { test::type_text(tree.input(), utf8); }
     /** One frame: queued sorts and frees run. */
     void frame() { tree.step(1.0 / 60.0); }
 

@@ -22,6 +22,7 @@
 #include "game/startup_env.h"
 #include "game/ui/quil_style.h"
 #include "support/quil_game_server.h"
+#include "support/synthetic_input.h"
 
 /** The platform keyboard, which the login fields ask for; it shows nothing. */
 class SilentScreenKeyboard : public eng::ScreenKeyboard {
@@ -76,21 +77,16 @@ struct LoginRig {
 
     // ---- the account screens as a player uses them: taps and typing through the router ----
     void tap(const eng::Control& c) {
-        const eng::Vec2 at = c.global_rect().center();
-        tree.input().route(eng::synthetic_touch(0, true, at));
-        tree.input().route(eng::synthetic_touch(0, false, at));
+        test::tap(tree.input(), c.global_rect().center());
         tree.step(0.0);
     }
-    void key(eng::Key k) {
-        tree.input().route(eng::synthetic_key(k, true, eng::MOD_NONE));
-        tree.input().route(eng::synthetic_key(k, false, eng::MOD_NONE));
-    }
+    void key(eng::Key k) { test::press_key(tree.input(), k); }
     /** Taps the field, clears it and types the text. */
     void type_into(eng::LineEdit& field, const std::string& text) {
         tap(field);
         field.select_all();
         key(eng::Key::Backspace);
-        if (!text.empty()) tree.input().route(eng::InputEvent{eng::TextEvent{text}});
+        if (!text.empty()) test::type_text(tree.input(), text);
     }
     void fill_login(const std::string& user, const std::string& pass, bool remember = false) {
         type_into(*main->_user_edit, user);

@@ -15,6 +15,7 @@
 #include "engine/ui/gui.h"
 #include "game/ui/quil_keyboard.h"
 #include "game/ui/quil_style.h"
+#include "support/synthetic_input.h"
 
 namespace style_test {
 
@@ -46,10 +47,7 @@ protected:
         QuilKeyboard::touchscreen = false;
     }
 
-    void tap(eng::Vec2 at) {
-        tree.input().route(eng::synthetic_touch(0, true, at));
-        tree.input().route(eng::synthetic_touch(0, false, at));
-    }
+    void tap(eng::Vec2 at) { test::tap(tree.input(), at); }
     /** Taps a control's centre, then runs a frame so a rebuilt page is laid out. */
     void tap(const eng::Control& c) {
         tap(c.global_rect().center());
