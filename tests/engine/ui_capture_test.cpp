@@ -5,11 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 
-#include "engine/platform/window.h"
-#include "engine/render/image.h"
-#include "engine/render/gles3/gl_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/check_box.h"
 #include "engine/ui/color_rect.h"
@@ -17,6 +13,7 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/progress_bar.h"
+#include "support/frame_capture.h"
 #include "ui_test_support.h"
 
 using namespace eng;
@@ -44,12 +41,8 @@ StyleBox face(Color bg, Color border) {
 class UiCapture : public ui_test::UiFixture {
 protected:
     void SetUp() override {
-        window = Window::create({"ui capture", 640, 400, WindowVisibility::Hidden});
-        ASSERT_TRUE(window);
-        renderer = GlRenderer::create(fonts);
-        ASSERT_TRUE(renderer);
-        pixels = window->pixel_size();
-        gui.set_viewport_size(pixels);
+        ASSERT_TRUE(capture.open("ui capture", 640, 400, fonts));
+        gui.set_viewport_size(capture.pixels);
     }
 
     Button* state_button(const char* text, float x) {
@@ -129,21 +122,14 @@ protected:
         frame();
     }
 
-    void render() {
-        const auto& items = tree.draw(Viewport::fit(pixels, pixels));
-        renderer->render(items, pixels, {0, 0, 0, 1});
-        ASSERT_TRUE(renderer->read_frame(image));
-    }
+    void render() { ASSERT_TRUE(capture.render(tree)); }
 
     Color at(int x, int y) const {
-        const uint8_t* p = image.pixel(x, y);
+        const uint8_t* p = capture.image.pixel(x, y);
         return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
     }
 
-    std::unique_ptr<Window> window;
-    std::unique_ptr<GlRenderer> renderer;
-    Vec2 pixels;
-    Image image;
+    test::FrameCapture capture;
     Button* hover = nullptr;
     Button* held = nullptr;
     Button* focused_button = nullptr;
@@ -166,19 +152,17 @@ TEST_F(UiCapture, TestScreenShowsEveryStateWithRoundedCornersAndItsBorderColour)
     // pasted into the picture of the focused field.
     focused_button->grab_focus();
     render();
-    Image button_frame = image;
+    Image button_frame = capture.image;
     field->grab_focus();
     EXPECT_TRUE(field->has_focus());
     render();
     Rect2 fb = focused_button->global_rect().grown(3);
     for (int y = int(fb.y); y < int(fb.y + fb.h); ++y) {
-        size_t row = (size_t(y) * size_t(image.width) + size_t(fb.x)) * 4;
+        size_t row = (size_t(y) * size_t(capture.image.width) + size_t(fb.x)) * 4;
         std::copy_n(button_frame.rgba.begin() + std::ptrdiff_t(row), size_t(fb.w) * 4,
-                    image.rgba.begin() + std::ptrdiff_t(row));
+                    capture.image.rgba.begin() + std::ptrdiff_t(row));
     }
-    std::string path = (std::filesystem::current_path() / "ui_test_screen.png").string();
-    ASSERT_TRUE(save_png(path, image));
-    std::cout << "[ui capture] " << path << "\n";
+    ASSERT_TRUE(capture.save("ui_test_screen.png", "ui capture"));
     // The focused button carries its focus ring (light blue), the field its gold border.
     Rect2 ring = focused_button->global_rect();
     EXPECT_GT(at(int(ring.x + ring.w / 2), int(ring.y)).b, 0.8f);

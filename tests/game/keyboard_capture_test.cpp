@@ -2,19 +2,13 @@
 // written as PNG pictures (letter page and Vietnamese page), with pixel checks of the layout.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <iostream>
-
-#include "engine/platform/window.h"
-#include "engine/render/gles3/gl_renderer.h"
-#include "engine/render/image.h"
-#include "engine/scene/viewport.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/panel_container.h"
 #include "style_test_support.h"
+#include "support/frame_capture.h"
 
 namespace {
 
@@ -24,22 +18,18 @@ class KeyboardCapture : public style_test::StyleFixture {
 protected:
     void SetUp() override {
         QuilKeyboard::force_enabled = true;
-        window = eng::Window::create({"keyboard capture", 1280, 720, eng::WindowVisibility::Hidden});
-        ASSERT_TRUE(window);
-        renderer = eng::GlRenderer::create(fonts);
-        ASSERT_TRUE(renderer);
-        pixels = window->pixel_size();
-        gui.set_viewport_size(pixels);
+        ASSERT_TRUE(capture.open("keyboard capture", 1280, 720, fonts));
+        gui.set_viewport_size(capture.pixels);
     }
 
     /** A HUD-like screen: a backdrop, a chat panel at the bottom with its field and send button. */
     void build_screen() {
         screen = screens->make_child<eng::Control>("hud");
-        screen->set_rect({0, 0, pixels.x, pixels.y});
-        screen->make_child<eng::ColorRect>(BACKDROP)->set_rect({0, 0, pixels.x, pixels.y});
-        QuilStyle::title(*screen, "Làng Thanh Vân", 34, {0, 24}, pixels.x);
+        screen->set_rect({0, 0, capture.pixels.x, capture.pixels.y});
+        screen->make_child<eng::ColorRect>(BACKDROP)->set_rect({0, 0, capture.pixels.x, capture.pixels.y});
+        QuilStyle::title(*screen, "Làng Thanh Vân", 34, {0, 24}, capture.pixels.x);
         QuilStyle::header_rule(*screen, {440, 78, 400, 2});
-        eng::Panel* chat = QuilStyle::make_panel(*screen, {20, pixels.y - 190, 560, 170});
+        eng::Panel* chat = QuilStyle::make_panel(*screen, {20, capture.pixels.y - 190, 560, 170});
         QuilStyle::label(*chat, "[Hệ thống] Chào mừng đến Quil!", 16, QuilStyle::MUTED, {14, 10});
         QuilStyle::label(*chat, "Thanh Vân: ai đi săn yêu thú không?", 16, QuilStyle::INK, {14, 36});
         field = QuilStyle::line_edit(*chat, "Nhập tin nhắn…", {14, 110, 420, 46});
@@ -49,23 +39,16 @@ protected:
 
     void render_to(const std::string& name) {
         frame();
-        const auto& items = tree.draw(eng::Viewport::fit(pixels, pixels));
-        renderer->render(items, pixels, {0, 0, 0, 1});
-        ASSERT_TRUE(renderer->read_frame(image));
-        const std::string path = (std::filesystem::current_path() / name).string();
-        ASSERT_TRUE(eng::save_png(path, image));
-        std::cout << "[keyboard capture] " << path << "\n";
+        ASSERT_TRUE(capture.render(tree));
+        ASSERT_TRUE(capture.save(name, "keyboard capture"));
     }
 
     eng::Color at(eng::Vec2 p) const {
-        const uint8_t* px = image.pixel(int(p.x), int(p.y));
+        const uint8_t* px = capture.image.pixel(int(p.x), int(p.y));
         return {px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f};
     }
 
-    std::unique_ptr<eng::Window> window;
-    std::unique_ptr<eng::GlRenderer> renderer;
-    eng::Vec2 pixels;
-    eng::Image image;
+    test::FrameCapture capture;
     eng::Control* screen = nullptr;
     eng::LineEdit* field = nullptr;
 };

@@ -2,29 +2,19 @@
 // PNG pictures, with pixel checks of the drawn art and the form.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <iostream>
-
-#include "engine/platform/window.h"
-#include "engine/render/gles3/gl_renderer.h"
-#include "engine/render/image.h"
 #include "engine/render/texture_cache.h"
-#include "engine/scene/viewport.h"
 #include "game/login_rig.h"
+#include "support/frame_capture.h"
 
 namespace {
 
 class LoginCapture : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = eng::Window::create({"login capture", 1280, 720, eng::WindowVisibility::Hidden});
-        ASSERT_TRUE(window);
-        renderer = eng::GlRenderer::create(fonts);
-        ASSERT_TRUE(renderer);
-        textures = std::make_unique<eng::TextureCache>(*renderer);
+        ASSERT_TRUE(capture.open("login capture", 1280, 720, fonts));
+        textures = std::make_unique<eng::TextureCache>(*capture.renderer);
         QuilStyle::use_textures(textures.get(), eng::Resources::packaged());
         rig = std::make_unique<LoginRig>(std::vector<std::string>{}, std::string{}, &fonts);
-        pixels = window->pixel_size();
     }
     void TearDown() override {
         rig.reset();
@@ -33,27 +23,20 @@ protected:
 
     void render_to(const std::string& name) {
         rig->tree.step(1.0 / 60.0);
-        const auto& items = rig->tree.draw(eng::Viewport::fit(pixels, pixels));
-        renderer->render(items, pixels, {0, 0, 0, 1});
-        ASSERT_TRUE(renderer->read_frame(image));
-        const std::string path = (std::filesystem::current_path() / name).string();
-        ASSERT_TRUE(eng::save_png(path, image));
-        std::cout << "[login capture] " << path << "\n";
+        ASSERT_TRUE(capture.render(rig->tree));
+        ASSERT_TRUE(capture.save(name, "login capture"));
     }
     /** The colour at a point of the 1280x720 canvas. */
     eng::Color at(eng::Vec2 p) const {
-        const float s = pixels.x / 1280.0f;
-        const uint8_t* px = image.pixel(int(p.x * s), int(p.y * s));
+        const float s = capture.pixels.x / 1280.0f;
+        const uint8_t* px = capture.image.pixel(int(p.x * s), int(p.y * s));
         return {px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f};
     }
 
     eng::FontLibrary fonts;  /**< shared by the renderer and the rig's interface */
-    std::unique_ptr<eng::Window> window;
-    std::unique_ptr<eng::GlRenderer> renderer;
+    test::FrameCapture capture;
     std::unique_ptr<eng::TextureCache> textures;
     std::unique_ptr<LoginRig> rig;
-    eng::Vec2 pixels;
-    eng::Image image;
 };
 
 }  // namespace
