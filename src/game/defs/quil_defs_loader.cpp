@@ -1,12 +1,12 @@
 // The game data document: looked for once, scaled from design units to world pixels once.
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/io/file_io.h"
 #include "game/defs/quil_defs.h"
 
 namespace {
@@ -90,23 +90,11 @@ void scale_document(Json& doc) {
     }
 }
 
-/** The file's whole text; nullopt when it is missing, unreadable or too large (with a warning). */
+/** The file's whole text; nullopt when it is missing, or unreadable or too large (with a warning). */
 std::optional<std::string> read_capped(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const std::streamoff size = in.tellg();
-    if (size < 0) {
-        eng::log_warn("[defs] game data document unreadable, passed over: " + path);
-        return std::nullopt;
-    }
-    if (static_cast<unsigned long long>(size) > QuilDefs::MAX_DOC_BYTES) {
-        eng::log_warn("[defs] game data document over 16 MiB refused: " + path);
-        return std::nullopt;
-    }
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.seekg(0);
-    in.read(text.data(), size);
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (!eng::file_exists(path)) return std::nullopt;
+    auto text = eng::read_file(path, QuilDefs::MAX_DOC_BYTES);
+    if (!text) eng::log_warn("[defs] game data document unreadable or over 16 MiB, passed over: " + path);
     return text;
 }
 
