@@ -37,7 +37,7 @@ TEST(KeyboardLayout, VietnameseLettersArePrecomposedLowerCaseAndComplete) {
 }
 
 TEST(KeyboardLayout, AbcPageRowsAndShift) {
-    auto rows = QuilKeyboardLayout::rows(Page::Abc, false);
+    auto rows = QuilKeyboardLayout::rows(Page::Abc, QuilShift::Off);
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(labels(rows[0]), "1 2 3 4 5 6 7 8 9 0");
     EXPECT_EQ(labels(rows[1]), "q w e r t y u i o p");
@@ -49,7 +49,7 @@ TEST(KeyboardLayout, AbcPageRowsAndShift) {
     EXPECT_TRUE(rows[3].back().accent);
     EXPECT_EQ(rows[3].back().action, Action::Backspace);
 
-    auto shifted = QuilKeyboardLayout::rows(Page::Abc, true);
+    auto shifted = QuilKeyboardLayout::rows(Page::Abc, QuilShift::On);
     EXPECT_EQ(labels(shifted[0]), "1 2 3 4 5 6 7 8 9 0") << "digits ignore the shift";
     EXPECT_EQ(labels(shifted[1]), "Q W E R T Y U I O P");
     EXPECT_EQ(shifted[2][0].text, "A") << "a key types what it shows";
@@ -58,7 +58,7 @@ TEST(KeyboardLayout, AbcPageRowsAndShift) {
 }
 
 TEST(KeyboardLayout, SymbolPage) {
-    auto rows = QuilKeyboardLayout::rows(Page::Sym, true);
+    auto rows = QuilKeyboardLayout::rows(Page::Sym, QuilShift::On);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(labels(rows[0]), "! @ # $ % ^ & * ( )");
     EXPECT_EQ(labels(rows[1]), "- _ = + [ ] { } ; :");
@@ -69,7 +69,7 @@ TEST(KeyboardLayout, SymbolPage) {
 }
 
 TEST(KeyboardLayout, VietnamesePageHasRowsOfFourteenAndNoShiftOrBackspace) {
-    auto rows = QuilKeyboardLayout::rows(Page::Vn, true);
+    auto rows = QuilKeyboardLayout::rows(Page::Vn, QuilShift::On);
     ASSERT_EQ(rows.size(), 6u);
     const size_t sizes[] = {14, 14, 14, 14, 11};
     std::string typed;
@@ -86,7 +86,7 @@ TEST(KeyboardLayout, VietnamesePageHasRowsOfFourteenAndNoShiftOrBackspace) {
 }
 
 TEST(KeyboardLayout, BottomRowKeys) {
-    const QuilKeyRow row = QuilKeyboardLayout::rows(Page::Abc, false).back();
+    const QuilKeyRow row = QuilKeyboardLayout::rows(Page::Abc, QuilShift::Off).back();
     struct Want {
         Action action;
         float stretch;

@@ -38,7 +38,7 @@ void QuilKeyboard::build_keys() {
     }
     _rows = _panel->make_child<eng::VBoxContainer>(GAP, "rows");
     _keys.clear();
-    for (const QuilKeyRow& row : QuilKeyboardLayout::rows(_page, _shift)) {
+    for (const QuilKeyRow& row : QuilKeyboardLayout::rows(_page, _shift ? QuilShift::On : QuilShift::Off)) {
         auto* line = _rows->make_child<eng::HBoxContainer>(GAP);
         line->set_v_size_flags(eng::size_flag::Fill | eng::size_flag::Expand);
         auto& buttons = _keys.emplace_back();

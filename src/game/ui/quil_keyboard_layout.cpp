@@ -7,13 +7,14 @@ namespace {
 using Page = QuilKeyPage;
 using Action = QuilKeyAction;
 
-QuilKey type_key(std::string text, bool shift) {
-    if (shift && text.size() == 1 && text[0] >= 'a' && text[0] <= 'z') text[0] = char(text[0] - 'a' + 'A');
+QuilKey type_key(std::string text, QuilShift shift = QuilShift::Off) {
+    const bool letter = text.size() == 1 && text[0] >= 'a' && text[0] <= 'z';
+    if (shift == QuilShift::On && letter) text[0] = char(text[0] - 'a' + 'A');
     return {text, Action::Type, text};
 }
 
-QuilKey command(std::string label, Action action, float stretch, bool accent = true) {
-    return {std::move(label), action, {}, Page::Abc, stretch, accent};
+QuilKey command(std::string label, Action action, float stretch) {
+    return {std::move(label), action, {}, Page::Abc, stretch, true};
 }
 
 QuilKey page_key(std::string label, Page page, float stretch) {
@@ -21,7 +22,7 @@ QuilKey page_key(std::string label, Page page, float stretch) {
 }
 
 /** One key per single-byte character of chars. */
-QuilKeyRow char_row(std::string_view chars, bool shift) {
+QuilKeyRow char_row(std::string_view chars, QuilShift shift = QuilShift::Off) {
     QuilKeyRow row;
     for (char c : chars) row.push_back(type_key(std::string(1, c), shift));
     return row;
@@ -45,14 +46,15 @@ QuilKeyRow bottom_row(Page page) {
     QuilKey space{"␣", Action::Type, " "};
     space.stretch = 4.0f;
     row.push_back(space);
-    row.push_back(type_key(".", false));
-    row.push_back(type_key("@", false));
+    row.push_back(type_key("."));
+    row.push_back(type_key("@"));
     row.push_back(command("Xong ⏎", Action::Done, 2.0f));
     return row;
 }
 
-std::vector<QuilKeyRow> abc_page(bool shift) {
-    QuilKeyRow fourth{command("⇧", Action::Shift, 1.6f, shift)};
+std::vector<QuilKeyRow> abc_page(QuilShift shift) {
+    QuilKeyRow fourth{command("⇧", Action::Shift, 1.6f)};
+    fourth.front().accent = shift == QuilShift::On;  // the shift key lights while it holds
     for (QuilKey& k : char_row("zxcvbnm", shift)) fourth.push_back(std::move(k));
     fourth.push_back(command("⌫", Action::Backspace, 1.6f));
     return {char_row("1234567890", shift), char_row("qwertyuiop", shift), char_row("asdfghjkl", shift),
@@ -61,9 +63,9 @@ std::vector<QuilKeyRow> abc_page(bool shift) {
 
 std::vector<QuilKeyRow> sym_page() {
     QuilKeyRow third{page_key("ABC", Page::Abc, 1.6f)};
-    for (QuilKey& k : char_row("'\",.<>/?\\|", false)) third.push_back(std::move(k));
+    for (QuilKey& k : char_row("'\",.<>/?\\|")) third.push_back(std::move(k));
     third.push_back(command("⌫", Action::Backspace, 1.6f));
-    return {char_row("!@#$%^&*()", false), char_row("-_=+[]{};:", false), std::move(third),
+    return {char_row("!@#$%^&*()"), char_row("-_=+[]{};:"), std::move(third),
             bottom_row(Page::Sym)};
 }
 
@@ -72,7 +74,7 @@ std::vector<QuilKeyRow> vn_page() {
     const std::vector<std::string> letters = code_points(QuilKeyboardLayout::VN_CHARS);
     for (size_t i = 0; i < letters.size(); ++i) {
         if (i % QuilKeyboardLayout::VN_ROW == 0) rows.emplace_back();
-        rows.back().push_back(type_key(letters[i], false));
+        rows.back().push_back(type_key(letters[i]));
     }
     rows.push_back(bottom_row(Page::Vn));
     return rows;
@@ -80,7 +82,7 @@ std::vector<QuilKeyRow> vn_page() {
 
 }  // namespace
 
-std::vector<QuilKeyRow> QuilKeyboardLayout::rows(QuilKeyPage page, bool shift) {
+std::vector<QuilKeyRow> QuilKeyboardLayout::rows(QuilKeyPage page, QuilShift shift) {
     switch (page) {
         case Page::Sym: return sym_page();
         case Page::Vn: return vn_page();

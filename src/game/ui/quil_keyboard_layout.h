@@ -6,6 +6,8 @@
 #include <vector>
 
 enum class QuilKeyPage { Abc, Sym, Vn };
+/** Whether the letters of the "abc" page are upper case. */
+enum class QuilShift { Off, On };
 
 enum class QuilKeyAction {
     Type,       /**< types `text` */
@@ -39,5 +41,5 @@ public:
     static constexpr size_t VN_ROW = 14;
 
     /** Every row of a page, top to bottom; shift upper-cases the letters of the "abc" page. */
-    static std::vector<QuilKeyRow> rows(QuilKeyPage page, bool shift);
+    static std::vector<QuilKeyRow> rows(QuilKeyPage page, QuilShift shift);
 };
