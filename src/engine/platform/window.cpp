@@ -40,10 +40,7 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options) {
                                         options.width, options.height, flags);
         if (!win->_window) continue;
         win->_context = create_context(win->_window, gles);
-        if (win->_context) {
-            win->_gles = gles;
-            break;
-        }
+        if (win->_context) break;
         SDL_DestroyWindow(win->_window);
         win->_window = nullptr;
     }

@@ -43,17 +43,13 @@ public:
     Rect2 usable_display_rect() const;
     /** The display's scale against 96 dpi (1 on ordinary screens). */
     float display_scale() const;
-    bool is_gles() const { return _gles; }
     void swap();
     void set_title(const std::string& title);
-
-    SDL_Window* native() const { return _window; }
 
 private:
     Window() = default;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
-    bool _gles = true;
 };
 
 }  // namespace eng
