@@ -100,6 +100,33 @@ TEST_F(DispatchWorld, RespawnUnderTheSameIdKeepsTheLiveMonster) {
     EXPECT_EQ(reborn->pos.x, 400.0f);
 }
 
+TEST_F(DispatchWorld, CorpseTimerTakesOnlyTheSameStillDeadActor) {
+    struct Case {
+        const char* name;
+        void (*change)(FakeWorld&);
+        bool removed;
+    };
+    const Case cases[] = {
+        {"untouched corpse", [](FakeWorld&) {}, true},
+        {"revived in place", [](FakeWorld& w) { w.monster("3")->dead_v = false; }, false},
+        {"another actor under the id, dead too",
+         [](FakeWorld& w) {
+             w.monsters["3"] = std::make_unique<FakeActor>();
+             w.monster("3")->dead_v = true;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        DispatchHarness fresh;
+        fresh.feed(R"({"t":"monster_spawn","monster":{"id":3}})");
+        fresh.feed(R"({"t":"monster_die","id":3})");
+        c.change(fresh.world);
+        fresh.clock.now += 1400;
+        fresh.main._run_due_removals();
+        EXPECT_EQ(fresh.world.monster("3") == nullptr, c.removed) << c.name;
+    }
+}
+
 TEST_F(DispatchWorld, MapSetUpDropsPendingRemovals) {
     h.feed(R"({"t":"monster_spawn","monster":{"id":3}})");
     h.feed(R"({"t":"monster_die","id":3})");
