@@ -58,9 +58,9 @@ public:
                              bool ring = true) = 0;
     virtual void spawn_ring(eng::Vec2 pos, eng::Color color = {1.0f, 0.85f, 0.45f}, float radius = 64.0f) = 0;
     /** to_pos (0, 0) means pos itself; empty targets mean to_pos alone; clone is a body_frame record. */
-    virtual void spawn_glow(std::string_view kind, eng::Vec2 pos, int dir, eng::Color color, float scale,
-                            eng::Vec2 to_pos, const std::vector<eng::Vec2>& targets, const eng::Json& clone,
-                            int weapon_type) = 0;
+    virtual void spawn_glow(std::string_view kind, eng::Vec2 pos, int dir, eng::Color color, float scale = 1.0f,
+                            eng::Vec2 to_pos = {}, const std::vector<eng::Vec2>& targets = {},
+                            const eng::Json& clone = eng::empty_object(), int weapon_type = 5) = 0;
     virtual bool has_fx_kind(std::string_view kind) const = 0;
     virtual void tribulation_gather(const eng::Json& id, eng::Vec2 pos, bool phu = false) = 0;
     virtual void tribulation_strike(const eng::Json& id, eng::Vec2 pos, bool blocked, int bolt = 1,
