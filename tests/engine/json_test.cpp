@@ -59,6 +59,18 @@ TEST(JsonParse, MalformedTextIsRefusedWithoutThrowing) {
     EXPECT_TRUE(eng::parse_json("[1,2]").has_value());
 }
 
+TEST(JsonParse, DeepNestingIsRefusedInsteadOfOverflowingTheStack) {
+    auto nested = [](std::size_t depth) {
+        return "{\"a\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    EXPECT_TRUE(eng::parse_json(nested(eng::MAX_JSON_DEPTH)).has_value());
+    EXPECT_FALSE(eng::parse_json(nested(eng::MAX_JSON_DEPTH + 1)).has_value());
+    EXPECT_FALSE(eng::parse_json(nested(2'000'000)).has_value()) << "a 4 MB frame of brackets";
+    // Brackets inside texts, escaped quotes included, are not nesting.
+    const std::string quoted = "{\"a\":\"\\\"" + std::string(5000, '[') + "\"}";
+    EXPECT_TRUE(eng::parse_json(quoted).has_value());
+}
+
 TEST(JsonRead, WideReadersSaturateInsteadOfOverflowing) {
     struct Case { const char* doc; int64_t want; };
     const Case cases[] = {

@@ -6,7 +6,39 @@
 
 namespace eng {
 
+namespace {
+
+/** False when arrays and objects nest deeper than limit (brackets inside strings do not count). */
+bool nesting_within(std::string_view text, int limit) {
+    int depth = 0;
+    bool in_string = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (in_string) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                in_string = false;
+            }
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<Json> parse_json(std::string_view text) {
+    // Building, copying and destroying a value recurse once per level: a frame of a few
+    // megabytes of brackets would overflow the stack, so such text is refused unread.
+    if (!nesting_within(text, MAX_JSON_DEPTH)) return std::nullopt;
     Json v = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (v.is_discarded()) return std::nullopt;
     return v;

@@ -17,7 +17,10 @@ using JsonRef = std::shared_ptr<Json>;
 
 inline JsonRef make_json_ref(Json v = Json::object()) { return std::make_shared<Json>(std::move(v)); }
 
-/** Non-throwing parse; nullopt for text that is not JSON. */
+/** Deepest nesting of arrays and objects that parse_json accepts. */
+constexpr int MAX_JSON_DEPTH = 512;
+
+/** Non-throwing parse; nullopt for text that is not JSON or nests deeper than MAX_JSON_DEPTH. */
 std::optional<Json> parse_json(std::string_view text);
 /** Compact serialisation; invalid UTF-8 is replaced rather than thrown on. */
 std::string dump_json(const Json& v);
