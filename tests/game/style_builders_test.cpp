@@ -107,6 +107,11 @@ TEST_F(StyleBuilders, BarStartsFullAndSetBarClampsIntoItsRange) {
     EXPECT_EQ(bar->min(), 0.0);
     EXPECT_EQ(bar->max(), 100.0);
     EXPECT_EQ(bar->value(), 100.0) << "full at creation";
+    expect_box(bar->background_style(), {0.07f, 0.04f, 0.025f, 0.94f}, Color(0, 0, 0, 0.6f), 1, 6, {0, 0, 0, 0},
+               "track");
+    EXPECT_EQ(bar->fill_style().bg, QuilStyle::HP_COL);
+    EXPECT_EQ(bar->fill_style().radius[0], 6.0f);
+    EXPECT_EQ(bar->fill_style().border[0], 0.0f) << "the filled part has no border";
     struct Case {
         double cur, mx, max, ratio;
     };
@@ -142,6 +147,8 @@ TEST_F(StyleBuilders, LabelAndTitleFontsColoursAndPlacement) {
     EXPECT_EQ(plain->color(), QuilStyle::MUTED);
     EXPECT_EQ(plain->position(), eng::Vec2(5, 6));
     EXPECT_EQ(plain->wrap(), eng::Wrap::Off);
+    EXPECT_EQ(plain->shadow_color(), Color(0, 0, 0, 0.7f));
+    EXPECT_EQ(plain->shadow_offset(), eng::Vec2(1, 1));
     eng::Label* bold = QuilStyle::label(*screens, "Túi đồ", 18, QuilStyle::INK, {}, QuilStyle::Bold::Yes,
                                         eng::HAlign::Right, eng::Wrap::Word);
     EXPECT_EQ(bold->font_role(), QuilStyle::BOLD_ROLE);

@@ -30,6 +30,8 @@ public:
     void set_outline(float width, Color color);
     /** A copy of the text drawn under it, offset by px (alpha 0: none). */
     void set_shadow(Color color, Vec2 offset);
+    Color shadow_color() const { return _shadow; }
+    Vec2 shadow_offset() const { return _shadow_offset; }
     void set_align(HAlign h, VAlign v = VAlign::Top);
     HAlign h_align() const { return _h; }
     void set_wrap(Wrap w);

@@ -18,6 +18,8 @@ public:
     double max() const { return _range.max; }
     double ratio() const { return _range.ratio(); }
     void set_styles(StyleBox background, StyleBox fill);
+    const StyleBox& background_style() const { return _bg; }
+    const StyleBox& fill_style() const { return _fill; }
     /** The filled part, local coordinates. */
     Rect2 fill_rect() const;
 
