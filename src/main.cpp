@@ -14,6 +14,7 @@
 #include "engine/ui/gui.h"
 #include "engine/ui/system_keyboard.h"
 #include "game/core/quil_main.h"
+#include "game/ui/quil_keyboard.h"
 #include "game/ui/quil_style.h"
 
 int main(int argc, char** argv) {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     eng::System system(user_dir);
     eng::SystemKeyboard system_keyboard(system, [&app] { return app.logical_viewport(); });
     gui.set_screen_keyboard(&system_keyboard);
+    QuilKeyboard::touchscreen = system.has_touchscreen();
     QuilStartupEnv env;
     env.args = QuilCommandLine::from_argv(argc, argv);
     env.user_dir = user_dir;
