@@ -75,3 +75,14 @@ TEST_F(DefsWorldFit, CharactersStandOutsideProps) {
         }
     }
 }
+
+TEST_F(DefsWorldFit, RouteArrivalPointsAreWalkable) {
+    // Route guidance heads for a map's "spawn" record, else for the middle of the map.
+    for (const Json& m : eng::read_arr(QuilDefs::data(), "maps")) {
+        const Json& spawn = eng::read_obj(m, "spawn");
+        const Vec2 arrival = spawn.empty() ? Vec2{static_cast<float>(eng::read_num(m, "w", 2560) * 0.5),
+                                                  static_cast<float>(eng::read_num(m, "h", 1792) * 0.5)}
+                                           : point(spawn);
+        EXPECT_TRUE(walkable(eng::read_str(m, "id"), arrival));
+    }
+}
