@@ -86,3 +86,22 @@ TEST_F(DefsWorldFit, RouteArrivalPointsAreWalkable) {
         EXPECT_TRUE(walkable(eng::read_str(m, "id"), arrival));
     }
 }
+
+TEST_F(DefsWorldFit, LayoutsAndCharactersLieInsideTheirMapsSize) {
+    // The maps differ in size (the intro and the assembly are smaller), so each is held to its own.
+    auto inside = [](const eng::Rect2& area, const eng::Rect2& r) {
+        return r.x >= area.x && r.y >= area.y && r.end().x <= area.end().x && r.end().y <= area.end().y;
+    };
+    for (const Json& m : eng::read_arr(QuilDefs::data(), "maps")) {
+        const std::string id = eng::read_str(m, "id");
+        const eng::Rect2 area(0, 0, static_cast<float>(eng::read_num(m, "w")), static_cast<float>(eng::read_num(m, "h")));
+        ASSERT_GT(area.w * area.h, 0.0f) << id << " has a size";
+        const QuilMapLayout l = QuilDefs::td_layout(id);
+        for (const QuilProp& p : l.props) EXPECT_TRUE(area.has_point({p.x, p.y})) << id << " " << p.kind;
+        for (const auto* rects : {&l.paths, &l.water}) {
+            for (const eng::Rect2& r : *rects) EXPECT_TRUE(inside(area, r)) << id << " " << r.x << "," << r.y;
+        }
+        EXPECT_TRUE(inside(area, l.plaza)) << id << " plaza";
+        for (const QuilNpcSpot& s : QuilDefs::td_npcs(id)) EXPECT_TRUE(area.has_point({s.x, s.y})) << id << " " << s.id;
+    }
+}
