@@ -186,3 +186,13 @@ TEST_F(DefsItems, IconsExistAndNeverLeaveTheirFolder) {
     eng::Resources::set_packaged_root({});
     fs::remove_all(root);
 }
+
+TEST_F(DefsItems, TierIsClampedBeforeTheDocumentsListIsIndexed) {
+    test_defs::use_docs(test_defs::fixture("many_tiers.json"));  // twelve tier records, 0..11
+    struct Case {
+        int tier, min_level;
+    };
+    const Case cases[] = {{-4, 100}, {0, 100}, {9, 109}, {10, 109}, {11, 109}, {1000, 109}};
+    for (const auto& c : cases) EXPECT_EQ(eng::read_int(QuilDefs::tier_def(c.tier), "minLevel"), c.min_level) << c.tier;
+    EXPECT_EQ(QuilDefs::gear_price(11, 0, "jade"), 1000) << "the price of the tenth record";
+}
