@@ -40,27 +40,19 @@ void InputRouter::emulate_touch(const InputEvent& event, bool taken) {
 
 bool InputRouter::deliver(const InputEvent& event) {
     track(event);
-    if (observe(_root, event)) return true;
+    if (walk(_root, event, &Node::input)) return true;
     for (size_t i = 0; i < _stages.size(); ++i) {
         if (_stages[i].stage->handle_input(event)) return true;
     }
-    return unhandled(_root, event);
+    return walk(_root, event, &Node::unhandled_input);
 }
 
-bool InputRouter::observe(Node& node, const InputEvent& event) {
+bool InputRouter::walk(Node& node, const InputEvent& event, NodeHandler handler) {
     Node::BusyGuard busy(node);
     for (size_t i = node._children.size(); i-- > 0;) {
-        if (i < node._children.size() && observe(*node._children[i], event)) return true;
+        if (i < node._children.size() && walk(*node._children[i], event, handler)) return true;
     }
-    return node.input(event);
-}
-
-bool InputRouter::unhandled(Node& node, const InputEvent& event) {
-    Node::BusyGuard busy(node);
-    for (size_t i = node._children.size(); i-- > 0;) {
-        if (i < node._children.size() && unhandled(*node._children[i], event)) return true;
-    }
-    return node.unhandled_input(event);
+    return (node.*handler)(event);
 }
 
 void InputRouter::track(const InputEvent& event) {

@@ -59,8 +59,9 @@ private:
         int priority;
     };
     bool deliver(const InputEvent& event);
-    bool observe(Node& node, const InputEvent& event);
-    bool unhandled(Node& node, const InputEvent& event);
+    using NodeHandler = bool (Node::*)(const InputEvent&);
+    /** Offers the event to every node of the subtree front to back through handler; true once one takes it. */
+    bool walk(Node& node, const InputEvent& event, NodeHandler handler);
     void track(const InputEvent& event);
     void emulate_touch(const InputEvent& touch, bool taken);
 
