@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/math.h"
 
 using eng::Affine2;
@@ -24,4 +27,12 @@ TEST(Affine2, InverseUndoesAndSingularGivesIdentity) {
 TEST(Vec2, ZeroVectorNormalisesToZero) {
     EXPECT_EQ(Vec2(0, 0).normalized(), Vec2(0, 0));
     EXPECT_NEAR(Vec2(3, 4).normalized().x, 0.6f, 1e-6f);
+}
+
+TEST(PositiveOr, NanInfinitiesZeroAndNegativesTakeTheFallback) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float v, want;
+    } cases[] = {{2.5f, 2.5f}, {0.0f, 7.0f}, {-1.0f, 7.0f}, {std::nanf(""), 7.0f}, {inf, 7.0f}, {-inf, 7.0f}};
+    for (const auto& c : cases) EXPECT_EQ(eng::positive_or(c.v, 7.0f), c.want) << c.v;
 }

@@ -146,5 +146,8 @@ constexpr float TAU = 2.0f * PI;
 template <typename T>
 constexpr T clamp(T v, T lo, T hi) { return v < lo ? lo : (hi < v ? hi : v); }
 constexpr float lerp(float a, float b, float t) { return a + (b - a) * t; }
+/** v when it is a finite number above zero, else fallback: sizes and rates read from callers stay sane. */
+template <typename T>
+T positive_or(T v, T fallback) { return std::isfinite(v) && v > T(0) ? v : fallback; }
 
 }  // namespace eng

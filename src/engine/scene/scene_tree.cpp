@@ -18,7 +18,7 @@ SceneTree::~SceneTree() {
     _free_queue.clear();
 }
 
-void SceneTree::set_time_scale(double s) { _time_scale = std::isfinite(s) && s > 0.0 ? s : 0.0; }
+void SceneTree::set_time_scale(double s) { _time_scale = positive_or(s, 0.0); }
 
 void SceneTree::step(double raw_dt) {
     if (!std::isfinite(raw_dt) || raw_dt < 0.0) raw_dt = 0.0;

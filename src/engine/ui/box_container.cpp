@@ -20,7 +20,7 @@ struct Slot {
 }  // namespace
 
 void BoxContainer::set_separation(float px) {
-    _sep = std::isfinite(px) && px > 0.0f ? px : 0.0f;
+    _sep = positive_or(px, 0.0f);
     queue_sort();
 }
 

@@ -39,7 +39,7 @@ void Button::set_text(std::string text) {
 
 void Button::set_font(FontRole role, float size) {
     _role = role;
-    _size = std::isfinite(size) && size > 0.0f ? size : 18.0f;
+    _size = positive_or(size, 18.0f);
     queue_redraw();
     update_minimum_size();
 }

@@ -11,8 +11,7 @@ namespace eng {
 
 namespace {
 
-/** Non-finite or negative sizes count as zero. */
-float sane(float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; }
+/** Non-finite positions count as zero. */
 float finite_or_zero(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 }  // namespace
@@ -46,7 +45,7 @@ Rect2 Control::global_rect() const {
 
 void Control::place(Vec2 pos, Vec2 size) {
     Vec2 min = combined_minimum_size();
-    size = {std::max(sane(size.x), min.x), std::max(sane(size.y), min.y)};
+    size = {std::max(positive_or(size.x, 0.0f), min.x), std::max(positive_or(size.y, 0.0f), min.y)};
     pos = {finite_or_zero(pos.x), finite_or_zero(pos.y)};
     Node::set_position(pos);
     if (size == _size) return;
@@ -77,7 +76,7 @@ void Control::set_size(Vec2 size) { set_rect({position(), size}); }
 void Control::set_position(Vec2 p) { set_rect({p, _size}); }
 
 void Control::set_rect(Rect2 r) {
-    r = {finite_or_zero(r.x), finite_or_zero(r.y), sane(r.w), sane(r.h)};
+    r = {finite_or_zero(r.x), finite_or_zero(r.y), positive_or(r.w, 0.0f), positive_or(r.h, 0.0f)};
     offsets_from(r.position(), r.size());
     place(r.position(), r.size());
 }
@@ -120,13 +119,13 @@ void Control::set_anchors_preset(LayoutPreset preset) {
 // ---- minimum size ---------------------------------------------------------------------------
 
 void Control::set_custom_minimum_size(Vec2 s) {
-    _custom_min = {sane(s.x), sane(s.y)};
+    _custom_min = {positive_or(s.x, 0.0f), positive_or(s.y, 0.0f)};
     update_minimum_size();
 }
 
 Vec2 Control::combined_minimum_size() const {
     Vec2 m = minimum_size();
-    return {std::max(sane(m.x), _custom_min.x), std::max(sane(m.y), _custom_min.y)};
+    return {std::max(positive_or(m.x, 0.0f), _custom_min.x), std::max(positive_or(m.y, 0.0f), _custom_min.y)};
 }
 
 void Control::update_minimum_size() {
@@ -153,7 +152,7 @@ void Control::set_v_size_flags(uint8_t f) {
 }
 
 void Control::set_stretch_ratio(float r) {
-    _stretch = std::isfinite(r) && r > 0.0f ? r : 1.0f;
+    _stretch = positive_or(r, 1.0f);
     queue_parent_sort();
 }
 

@@ -26,12 +26,12 @@ void Label::set_text(std::string text) {
 
 void Label::set_font(FontRole role, float size) {
     _role = role;
-    _size = std::isfinite(size) && size > 0.0f ? size : 16.0f;
+    _size = positive_or(size, 16.0f);
     changed();
 }
 
 void Label::set_outline(float width, Color color) {
-    _outline = std::isfinite(width) && width > 0.0f ? width : 0.0f;
+    _outline = positive_or(width, 0.0f);
     _outline_color = color;
     queue_redraw();
 }

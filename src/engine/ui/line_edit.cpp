@@ -61,7 +61,7 @@ void LineEdit::set_placeholder(std::string text) {
 
 void LineEdit::set_font(FontRole role, float size) {
     _role = role;
-    _size = std::isfinite(size) && size > 0.0f ? size : 18.0f;
+    _size = positive_or(size, 18.0f);
     queue_redraw();
     update_minimum_size();
 }

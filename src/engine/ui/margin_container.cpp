@@ -2,16 +2,13 @@
 
 namespace eng {
 
-namespace {
-float nonneg(float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; }
-}
-
 MarginContainer::MarginContainer(float margin, std::string name) : Container(std::move(name)) {
     set_margins(margin, margin, margin, margin);
 }
 
 void MarginContainer::set_margins(float left, float top, float right, float bottom) {
-    _m[0] = nonneg(left), _m[1] = nonneg(top), _m[2] = nonneg(right), _m[3] = nonneg(bottom);
+    const float sides[4] = {left, top, right, bottom};
+    for (int i = 0; i < 4; ++i) _m[i] = positive_or(sides[i], 0.0f);
     queue_sort();
     update_minimum_size();
 }

@@ -6,8 +6,6 @@ namespace eng {
 
 namespace {
 
-float nonneg(float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; }
-
 /** Cut positions along one axis: start, after the first margin, before the second, end. */
 void cuts(float start, float span, float m0, float m1, float out[4]) {
     float k = m0 + m1 > span && m0 + m1 > 0.0f ? span / (m0 + m1) : 1.0f;
@@ -26,7 +24,8 @@ NineSlice::NineSlice(TextureRegion picture, float margin, std::string name)
 }
 
 void NineSlice::set_margins(float left, float top, float right, float bottom) {
-    _margin[0] = nonneg(left), _margin[1] = nonneg(top), _margin[2] = nonneg(right), _margin[3] = nonneg(bottom);
+    const float sides[4] = {left, top, right, bottom};
+    for (int i = 0; i < 4; ++i) _margin[i] = positive_or(sides[i], 0.0f);
     queue_redraw();
 }
 

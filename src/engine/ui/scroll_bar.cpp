@@ -13,8 +13,8 @@ ScrollBar::ScrollBar(std::string name) : Control(std::move(name)) {
 }
 
 void ScrollBar::set_extent(double max, double page) {
-    _max = std::isfinite(max) && max > 0.0 ? max : 0.0;
-    _page = std::isfinite(page) && page > 0.0 ? page : 0.0;
+    _max = positive_or(max, 0.0);
+    _page = positive_or(page, 0.0);
     _value = std::clamp(_value, 0.0, max_value());
     queue_redraw();
 }

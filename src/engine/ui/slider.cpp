@@ -12,7 +12,7 @@ Slider::Slider(std::string name) : Control(std::move(name)) {
 }
 
 void Slider::set_bounds(double min, double max, double step) {
-    _range.step = std::isfinite(step) && step > 0.0 ? step : 0.0;
+    _range.step = positive_or(step, 0.0);
     _range.set_bounds(min, max);
     queue_redraw();
 }

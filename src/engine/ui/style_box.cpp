@@ -19,7 +19,7 @@ struct Outline {
     std::span<const Vec2> view() const { return {points.data(), count}; }
 };
 
-float nonneg(float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; }
+float nonneg(float v) { return positive_or(v, 0.0f); }
 
 /** Points per corner: enough for a smooth arc at the largest radius. */
 int corner_points(const float radii[4]) {

@@ -16,7 +16,7 @@ TooltipView::TooltipView(std::string name) : Control(std::move(name)), _role(fon
 
 void TooltipView::set_font(FontRole role, float size, Color color) {
     _role = role;
-    _size = std::isfinite(size) && size > 0.0f ? size : 15.0f;
+    _size = positive_or(size, 15.0f);
     _color = color;
     queue_redraw();
 }
