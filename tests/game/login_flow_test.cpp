@@ -5,6 +5,7 @@
 #include "engine/io/encrypted_settings.h"
 #include "engine/io/settings.h"
 #include "game/login_rig.h"
+#include "support/dispatch_harness.h"
 #include "support/recording_ports.h"
 
 namespace {
@@ -220,4 +221,20 @@ TEST(LoginFlow, ASecondSignInReusesAnOpenConnectionToTheSameServer) {
     }));
     EXPECT_EQ(opens, 2);
     EXPECT_EQ(rig.main->server_url, other.url());
+}
+
+TEST(LoginFlow, ASignInTheSocketRefusedGoesOutAtTheNextOpening) {
+    DispatchHarness h;
+    h.main._username = "tieu_long";
+    h.main._password = "secret-pass";
+    h.main._pending_auth = "register";
+    h.net.accepts = false;
+    h.main._on_net_opened();
+    EXPECT_EQ(h.main._pending_auth, "register") << "kept for the next connection";
+
+    h.net.accepts = true;
+    h.main._on_net_opened();
+    ASSERT_EQ(h.net.sent.size(), 1u);
+    EXPECT_EQ(h.net.sent[0], (Json{{"t", "register"}, {"u", "tieu_long"}, {"p", "secret-pass"}}));
+    EXPECT_TRUE(h.main._pending_auth.empty());
 }

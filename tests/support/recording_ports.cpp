@@ -220,6 +220,7 @@ void RecordingPanels::show_checkin(int day, bool claimed, const Json& rewards) {
 }
 
 bool RecordingNet::send(const Json& msg) {
+    if (!accepts) return false;
     _log.add("send", [&] { return msg; });
     sent.push_back(msg);
     return true;

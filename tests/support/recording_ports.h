@@ -170,6 +170,7 @@ class RecordingNet : public QuilNetPort {
 public:
     explicit RecordingNet(CallLog& log) : _log(log) {}
     std::vector<eng::Json> sent;
+    bool accepts = true;  /**< false: every send is refused (a socket not open) and not recorded */
     bool send(const eng::Json& msg) override;
 
 private:
