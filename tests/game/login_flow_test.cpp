@@ -115,9 +115,12 @@ TEST(LoginFlow, ADropInTheGameViewSignsInAgainAndTheNewEntryRebuildsTheView) {
         << "the second entry places the player anew";
     EXPECT_EQ(types(rig.server.received()), (std::vector<std::string>{"login", "enter", "login", "enter"}));
     EXPECT_EQ(rig.server.received()[2], rig.server.received()[0]) << "the same user name and password";
-    bool reconnected = false;
-    for (const auto* c : log.all("toast")) reconnected |= c->args["text"] == "Đã kết nối lại máy chủ.";
-    EXPECT_TRUE(reconnected);
+    // In the game view every connection text is a toast, the client's own status texts included.
+    std::vector<std::string> toasts;
+    for (const auto* c : log.all("toast")) toasts.push_back(eng::as_str(c->args["text"]));
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Mất kết nối máy chủ (mã 4000), đang thử lại…",
+                                                "Mất kết nối — đang thử lại…", "Đang kết nối máy chủ…",
+                                                "Đã kết nối lại máy chủ."}));
     EXPECT_FALSE(rig.login_visible());
 }
 
