@@ -197,6 +197,10 @@ TEST(WebSocket, FullIncomingQueueClosesAndSaysSo) {
     EXPECT_EQ(ws.close_code(), -1);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].rfind("[net] ", 0), 0u) << log.lines[0];
+    // What was queued before the overflow is still handed on after the close, in order.
+    std::vector<std::string> queued;
+    while (auto p = ws.take_packet()) queued.push_back(*p);
+    EXPECT_EQ(queued, (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST(WebSocket, MessageLargerThanTheInboundBufferDropsTheConnection) {

@@ -22,6 +22,24 @@ TEST(NetFrames, FramesArrivingTogetherAreEmittedInOrderInOneFrame) {
     EXPECT_EQ(rig.message_frames[0], rig.message_frames[1]);
 }
 
+TEST(NetFrames, AnOverflowingQueueIsHandedOnWholeBeforeTheReconnect) {
+    test::WsTestServer server;
+    NetRig rig;
+    rig.net->connect_to(server.url());
+    ASSERT_TRUE(rig.wait_open());
+    ASSERT_TRUE(server.wait_for_client());
+    test::LogCapture log;
+    // More small frames than the queue holds, all in before the client's next look.
+    const std::size_t burst = QuilNet::MAX_QUEUED_PACKETS + 50;
+    server.send(std::vector<std::string>(burst, R"({"t":"tick"})"));
+    ASSERT_TRUE(server.wait_sent(burst));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    rig.tree.step(0.0);
+    ASSERT_EQ(rig.closes.size(), 1u) << "the overflow closed the socket";
+    ASSERT_EQ(rig.messages.size(), QuilNet::MAX_QUEUED_PACKETS) << "every queued frame was emitted first";
+    EXPECT_EQ(rig.message_frames.front(), rig.message_frames.back());
+}
+
 TEST(NetFrames, FramesThatAreNotObjectsAreDroppedWithAWarning) {
     test::WsTestServer server;
     NetRig rig;
