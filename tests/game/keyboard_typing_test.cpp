@@ -83,6 +83,42 @@ TEST_F(KeyboardTyping, TypesVietnameseLettersAndLatinOnesAtTheCaret) {
     EXPECT_TRUE(e->has_focus()) << "keys never take the focus";
 }
 
+TEST_F(KeyboardTyping, PanelAndKeysWearTheKeyboardLooks) {
+    focus(*field());
+    const eng::StyleBox& box = kb().panel().style();
+    EXPECT_EQ(box.bg, eng::Color(0.1f, 0.06f, 0.03f, 0.98f));
+    EXPECT_EQ(box.border_color, QuilStyle::GOLD_DIM);
+    const float margins[4] = {10, 8, 10, 8};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(box.border[i], 2.0f) << "side " << i;
+        EXPECT_EQ(box.margin[i], margins[i]) << "side " << i;
+    }
+    EXPECT_FLOAT_EQ(kb().panel().global_rect().h, QuilKeyboard::HEIGHT);
+    EXPECT_FLOAT_EQ(kb().panel().global_rect().w, 1280) << "across the whole width";
+
+    const eng::Color lit{0.48f, 0.32f, 0.12f};
+    struct Case {
+        const char* label;
+        eng::Color face;
+    };
+    for (Case c : {Case{"q", {0.2f, 0.12f, 0.06f}}, Case{"⌫", {0.3f, 0.18f, 0.08f}}, Case{"⇧", {0.2f, 0.12f, 0.06f}}}) {
+        eng::Button& k = key(c.label);
+        EXPECT_EQ(k.style(eng::ButtonState::Normal).bg, c.face) << c.label;
+        EXPECT_EQ(k.style(eng::ButtonState::Hover).bg, lit) << c.label;
+        EXPECT_EQ(k.style(eng::ButtonState::Pressed).bg, lit) << c.label;
+        EXPECT_EQ(k.style(eng::ButtonState::Normal).border[0], 1.0f) << c.label;
+        EXPECT_EQ(k.style(eng::ButtonState::Normal).border_color, QuilStyle::GOLD_DIM) << c.label;
+        EXPECT_EQ(k.style(eng::ButtonState::Normal).radius[0], 8.0f) << c.label;
+        EXPECT_EQ(k.font_color(eng::ButtonState::Normal), QuilStyle::INK) << c.label;
+        EXPECT_EQ(k.font_role(), QuilStyle::BOLD_ROLE) << c.label;
+        EXPECT_EQ(k.font_size(), 22.0f) << c.label;
+        EXPECT_EQ(k.focus_mode(), eng::FocusMode::None) << c.label;
+        EXPECT_GE(k.size().y, QuilKeyboard::KEY_MIN_HEIGHT) << c.label;
+    }
+    press("⇧");
+    EXPECT_EQ(key("⇧").style(eng::ButtonState::Normal).bg, eng::Color(0.3f, 0.18f, 0.08f)) << "accent while on";
+}
+
 TEST_F(KeyboardTyping, ShiftHoldsForOneLetterAndSurvivesPageChanges) {
     eng::LineEdit* e = field();
     focus(*e);
