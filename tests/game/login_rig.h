@@ -22,6 +22,7 @@
 #include "game/startup_env.h"
 #include "game/ui/quil_style.h"
 #include "support/quil_game_server.h"
+#include "support/step_until.h"
 #include "support/synthetic_input.h"
 
 /** The platform keyboard, which the login fields ask for; it shows nothing. */
@@ -56,22 +57,18 @@ struct LoginRig {
 
     /** Steps until pred holds; false after 5 s of real time. */
     bool step_until(const std::function<bool()>& pred) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            server.serve();
-            tree.step(0.05);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return test::step_until_real_time([this] { serve_and_step(); }, pred);
     }
     /** Steps a fixed number of frames, answering the server between them. */
     void step_frames(int n) {
         for (int i = 0; i < n; ++i) {
-            server.serve();
-            tree.step(0.05);
+            serve_and_step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+    }
+    void serve_and_step() {
+        server.serve();
+        tree.step(0.05);
     }
     bool world_visible() const { return main->find_child("world")->visible(); }
 

@@ -9,6 +9,7 @@
 
 #include "engine/scene/scene_tree.h"
 #include "game/net/quil_net.h"
+#include "support/step_until.h"
 #include "support/ws_test_server.h"
 
 struct NetRig {
@@ -33,13 +34,7 @@ struct NetRig {
 
     /** Steps frames of no time (a retry wait does not move) until pred holds or 5 s pass. */
     bool step_until(const std::function<bool()>& pred) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            tree.step(0.0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return test::step_until_real_time([this] { tree.step(0.0); }, pred);
     }
     bool wait_open(int n = 1) { return step_until([&] { return opens >= n; }); }
     bool wait_closes(size_t n) { return step_until([&] { return closes.size() >= n; }); }

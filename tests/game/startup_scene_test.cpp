@@ -3,14 +3,15 @@
 #include "engine/io/settings.h"
 #include "engine/render/font_library.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/check_box.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/label.h"
+#include "engine/ui/line_edit.h"
 #include "game/core/quil_main_vignette.h"
 #include "game/net/quil_net.h"
 #include "game/net_rig.h"
-#include "engine/ui/check_box.h"
-#include "engine/ui/label.h"
-#include "engine/ui/line_edit.h"
 #include "game/startup_env.h"
+#include "support/step_until.h"
 
 namespace {
 
@@ -34,13 +35,7 @@ struct StartedMain {
         main = tree.root().make_child<QuilMain>(env.make(std::move(platform), std::move(user)));
     }
     bool step_until(const std::function<bool()>& pred) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            tree.step(0.0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return test::step_until_real_time([this] { tree.step(0.0); }, pred);
     }
 };
 
