@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "engine/core/utf8_cursor.h"
 #include "engine/render/canvas.h"
 #include "engine/render/polygon_triangulator.h"
-#include "engine/render/utf8_cursor.h"
 
 using namespace eng;
 

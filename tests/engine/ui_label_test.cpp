@@ -2,10 +2,10 @@
 // chat colour markup with its escape.
 #include <gtest/gtest.h>
 
+#include "engine/core/utf8_text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/markup.h"
 #include "engine/ui/rich_label.h"
-#include "engine/ui/utf8_text.h"
 #include "ui_test_support.h"
 
 using namespace eng;

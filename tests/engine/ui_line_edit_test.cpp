@@ -2,9 +2,9 @@
 // keyboard request and touch presses while focused.
 #include <gtest/gtest.h>
 
+#include "engine/core/utf8_text.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/line_edit.h"
-#include "engine/ui/utf8_text.h"
 #include "ui_test_support.h"
 
 using namespace eng;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/utf8_text.h"
+#include "engine/core/utf8_text.h"
 
 TEST(Utf8Text, TrimDropsOuterAsciiSpaceOnlyAndKeepsLetters) {
     struct Case { std::string_view in, want; };

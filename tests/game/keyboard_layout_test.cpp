@@ -1,7 +1,7 @@
 // The keyboard's pages as data: rows, stretch factors, accents and the Vietnamese letters.
 #include <gtest/gtest.h>
 
-#include "engine/render/utf8_cursor.h"
+#include "engine/core/utf8_cursor.h"
 #include "game/ui/quil_keyboard_layout.h"
 
 namespace {

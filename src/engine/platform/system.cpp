@@ -5,6 +5,7 @@
 #include <random>
 #include <string_view>
 
+#include "engine/core/utf8_text.h"
 #include "engine/io/file_io.h"
 
 namespace eng {
@@ -14,13 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view DEVICE_ID_FILE = "device_id";
-
-std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r\n");
-    return std::string(s.substr(first, last - first + 1));
-}
 
 /** Window units to whole pixels without undefined conversions (NaN and overflow). */
 int to_px(float v) {
@@ -60,7 +54,7 @@ std::string System::os_name() const {
 
 std::string System::device_model() const {
     if (auto product = read_file("/sys/devices/virtual/dmi/id/product_name", 256)) {
-        std::string model = trimmed(*product);
+        std::string model(utf8::trim(*product));
         if (!model.empty()) return model;
     }
     return "GenericDevice";
@@ -73,12 +67,12 @@ const std::string& System::device_unique_id() {
 
 std::string System::load_or_make_id() const {
     if (auto machine = read_file(_machine_id_file, 256)) {
-        std::string id = trimmed(*machine);
+        std::string id(utf8::trim(*machine));
         if (!id.empty()) return id;
     }
     const fs::path kept = _data_dir / DEVICE_ID_FILE;
     if (auto stored = read_file(kept, 256)) {
-        std::string id = trimmed(*stored);
+        std::string id(utf8::trim(*stored));
         if (!id.empty()) return id;
     }
     std::string id = random_hex_id();

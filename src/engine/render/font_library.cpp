@@ -15,7 +15,7 @@
 #include <unordered_set>
 
 #include "engine/core/log.h"
-#include "engine/render/utf8_cursor.h"
+#include "engine/core/utf8_cursor.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 #include "engine/render/text_painter.h"
 
-#include "engine/render/utf8_cursor.h"
+#include "engine/core/utf8_cursor.h"
 
 namespace eng {
 

@@ -1,9 +1,9 @@
 #include "engine/ui/line_edit.h"
 
+#include "engine/core/utf8_text.h"
 #include "engine/render/canvas.h"
 #include "engine/render/font_library.h"
 #include "engine/ui/font_roles.h"
-#include "engine/ui/utf8_text.h"
 
 namespace eng {
 

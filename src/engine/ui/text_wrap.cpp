@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/utf8_text.h"
 #include "engine/render/font_library.h"
-#include "engine/ui/utf8_text.h"
 
 namespace eng {
 

@@ -1,11 +1,11 @@
 // The character-creation screen: title and opening line, the preview of the chosen gender, the
 // name field, the gender buttons, the origin text, the wake-up button and a line for refusals.
+#include "engine/core/utf8_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
-#include "engine/ui/utf8_text.h"
 #include "game/core/quil_main.h"
 #include "game/net/quil_requests.h"
 #include "game/ui/quil_style.h"

@@ -1,6 +1,6 @@
 // Signing in from the login form, and what the network client's events mean for it: the first
 // connection, the pending sign-in message, the automatic re-login after a drop and its refusal.
-#include "engine/ui/utf8_text.h"
+#include "engine/core/utf8_text.h"
 #include "game/core/quil_main.h"
 #include "game/net/quil_net.h"
 #include "game/net/quil_requests.h"

@@ -1,11 +1,11 @@
 // The command line, the settings file config.cfg and the remembered credentials.
 #include <algorithm>
 
+#include "engine/core/utf8_text.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/encrypted_settings.h"
 #include "engine/io/settings.h"
 #include "engine/platform/system.h"
-#include "engine/ui/utf8_text.h"
 #include "game/core/quil_main.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8_cursor.h"
 #include "engine/net/websocket.h"
-#include "engine/render/utf8_cursor.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The keys: building a page's buttons and what each key does to the served field.
+#include "engine/core/utf8_text.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel_container.h"
-#include "engine/ui/utf8_text.h"
 #include "game/ui/quil_keyboard.h"
 #include "game/ui/quil_style.h"
 

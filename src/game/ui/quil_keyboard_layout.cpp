@@ -1,6 +1,6 @@
 #include "game/ui/quil_keyboard_layout.h"
 
-#include "engine/ui/utf8_text.h"
+#include "engine/core/utf8_text.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "engine/ui/utf8_text.h"
+#include "engine/core/utf8_text.h"
 
 #include <algorithm>
 
-#include "engine/render/utf8_cursor.h"
+#include "engine/core/utf8_cursor.h"
 
 namespace eng::utf8 {
 
