@@ -8,9 +8,7 @@ using eng::Json;
 TEST(NetFrames, FramesArrivingTogetherAreEmittedInOrderInOneFrame) {
     test::WsTestServer server;
     NetRig rig;
-    rig.net->connect_to(server.url());
-    ASSERT_TRUE(rig.wait_open());
-    ASSERT_TRUE(server.wait_for_client());
+    ASSERT_TRUE(rig.connect(server));
     server.send({R"({"t":"a","n":1})", R"({"t":"b","n":2.5,"list":[1,"x"]})"});
     ASSERT_TRUE(server.wait_sent(2));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -25,9 +23,7 @@ TEST(NetFrames, FramesArrivingTogetherAreEmittedInOrderInOneFrame) {
 TEST(NetFrames, AnOverflowingQueueIsHandedOnWholeBeforeTheReconnect) {
     test::WsTestServer server;
     NetRig rig;
-    rig.net->connect_to(server.url());
-    ASSERT_TRUE(rig.wait_open());
-    ASSERT_TRUE(server.wait_for_client());
+    ASSERT_TRUE(rig.connect(server));
     test::LogCapture log;
     // More small frames than the queue holds, all in before the client's next look.
     const std::size_t burst = QuilNet::MAX_QUEUED_PACKETS + 50;
@@ -43,9 +39,7 @@ TEST(NetFrames, AnOverflowingQueueIsHandedOnWholeBeforeTheReconnect) {
 TEST(NetFrames, FramesThatAreNotObjectsAreDroppedWithAWarning) {
     test::WsTestServer server;
     NetRig rig;
-    rig.net->connect_to(server.url());
-    ASSERT_TRUE(rig.wait_open());
-    ASSERT_TRUE(server.wait_for_client());
+    ASSERT_TRUE(rig.connect(server));
     test::LogCapture log;
     server.send({"[1,2]", "5", "not json", R"({"t":"after"})"});
     ASSERT_TRUE(server.wait_sent(4));
@@ -93,9 +87,7 @@ TEST(NetFrames, SendNeedsAnOpenSocket) {
 TEST(NetFrames, SocketTakesFramesUpToFourMebibytesAndSendsUpToOne) {
     test::WsTestServer server;
     NetRig rig;
-    rig.net->connect_to(server.url());
-    ASSERT_TRUE(rig.wait_open());
-    ASSERT_TRUE(server.wait_for_client());
+    ASSERT_TRUE(rig.connect(server));
     auto frame_of = [](size_t bytes) {  // {"t":"big","pad":"xxx…"} of exactly that size
         const std::string head = R"({"t":"big","pad":")", tail = R"("})";
         return head + std::string(bytes - head.size() - tail.size(), 'x') + tail;

@@ -37,6 +37,11 @@ struct NetRig {
         return test::step_until_real_time([this] { tree.step(0.0); }, pred);
     }
     bool wait_open(int n = 1) { return step_until([&] { return opens >= n; }); }
+    /** Connects to server and waits until both ends see the connection open. */
+    bool connect(test::WsTestServer& server) {
+        net->connect_to(server.url());
+        return wait_open() && server.wait_for_client();
+    }
     bool wait_closes(size_t n) { return step_until([&] { return closes.size() >= n; }); }
 };
 
