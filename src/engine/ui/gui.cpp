@@ -44,6 +44,8 @@ void Gui::relayout(Node& node) {
 
 Control* Gui::focus_owner() const { return _focus.get(); }
 Control* Gui::hovered() const { return _hover.get(); }
+Control* Gui::pointer_capture() const { return _capture.get(); }
+void Gui::cancel_capture() { _capture.reset(); }
 
 void Gui::set_focus(Control* control) {
     if (control && (control->focus_mode() == FocusMode::None || control->tree() != &_tree)) return;

@@ -21,7 +21,8 @@
 // allows; a press on a control that takes no focus (a button) leaves the focus where it was; a
 // press that no control takes clears it. Key and text events go to the focused control; Tab and
 // Shift+Tab it does not use move the focus among the controls of focus mode All, in tree order.
-// A device motion with no button held ends a capture that lost its release (a list took it).
+// A device motion with no button held ends a capture that lost its release; an observer that
+// takes a release itself calls cancel_capture().
 #include <array>
 #include <memory>
 #include <vector>
@@ -92,6 +93,11 @@ public:
     Vec2 pointer_position() const { return _pointer; }
     /** The control a pointer event at this canvas point would go to first; null for none. */
     Control* control_at(Vec2 canvas_point);
+    /** The control that took the pointer's press and gets its motion and release; null for none. */
+    Control* pointer_capture() const;
+    /** Forgets the pointer's capture without sending it anything: an observer that consumed the
+     *  release (a list that was dragged) ends the gesture so the control hears no more of it. */
+    void cancel_capture();
 
     void set_screen_keyboard(ScreenKeyboard* keyboard) { _keyboard = keyboard; }
     ScreenKeyboard* screen_keyboard() const { return _keyboard; }

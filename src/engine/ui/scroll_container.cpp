@@ -29,9 +29,11 @@ void ScrollContainer::set_scroll_v(int px) {
     int v = std::clamp(px, 0, max_scroll());
     _at_end = v >= max_scroll();
     if (v == _offset) return;
+    // Scrolling only moves the content, which the last sort sized: no measuring per step.
+    const float shift = float(_offset - v);
     _offset = v;
     _bar->set_value(v);
-    apply_offset();
+    for_each_content([&](Control& c) { c.Node::set_position(c.position() + Vec2{0.0f, shift}); });
     scrolled.emit(_offset);
 }
 

@@ -28,6 +28,7 @@ class Panel;
 class ProgressBar;
 class Resources;
 class TextureCache;
+class TouchScroll;
 }  // namespace eng
 
 class QuilStyle {
@@ -103,6 +104,9 @@ public:
      *  rect's size only when that size is not zero. */
     static eng::TextureRect* texture_rect(eng::Node& parent, eng::Texture texture, eng::Rect2 rect,
                                           eng::Stretch stretch = eng::Stretch::KeepAspectCentered);
+
+    /** The game's scrolling list: dragged by its content, its bar in the kit's colours. */
+    static eng::TouchScroll* touch_scroll(eng::Node& parent, eng::Rect2 rect);
 
     // ---- textures -------------------------------------------------------------------------
     /** Where tex() loads from: a new source starts a new cache (the old ids belong to the old store). */
