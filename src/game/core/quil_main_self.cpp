@@ -2,22 +2,15 @@
 #include "game/core/quil_main.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
-#include <utility>
 
 #include "game/net/quil_server_msgs.h"
+#include "game/world/quil_actor.h"
 
 using eng::Json;
 using Msgs = QuilServerMsgs;
 
 namespace {
-
-/** Each of the eight facing names with the cardinal facing that sprites use. */
-constexpr std::array<std::pair<std::string_view, std::string_view>, 8> CARDINAL{{
-    {"down", "down"}, {"downright", "down"}, {"right", "right"}, {"upright", "right"},
-    {"up", "up"},     {"upleft", "up"},       {"left", "left"},   {"downleft", "left"},
-}};
 
 /** Deep equality that ignores key order inside records. */
 bool same_value(const Json& a, const Json& b) {
@@ -130,8 +123,8 @@ std::string QuilMain::_nameplate_sub() const {
 
 void QuilMain::_set_facing(const Json& f) {
     if (f.is_string()) {
-        for (const auto& [name, cardinal] : CARDINAL) {
-            if (name == f.get_ref<const std::string&>()) self_facing = cardinal;
+        for (std::string_view name : QuilActor::FACINGS8) {
+            if (name == f.get_ref<const std::string&>()) self_facing = QuilActor::cardinal_of(name);
         }
     } else if (f.is_number()) {
         self_facing = eng::as_num(f) < 0.0 ? "left" : "right";

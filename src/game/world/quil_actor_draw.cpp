@@ -1,0 +1,21 @@
+// The drawing order of a whole character. Steps 3 to 7 stay at the foot point; the knockback
+// moves what is drawn from step 8 on, and the nameplate by 60 %.
+#include "engine/render/canvas.h"
+#include "game/world/quil_actor.h"
+#include "game/world/quil_actor_marks.h"
+
+void QuilActor::draw(eng::Canvas& c) {
+    const double alpha = draw_alpha();                                  // 1
+    const double hover = mount_lift();                                  // 2
+    QuilActorMarks::_draw_shadow(*this, c, alpha, hover);               // 3
+    _draw_foot_ring(c, alpha * QuilActorMarks::shadow_fade(hover));     // 4
+    QuilActorMarks::_draw_rings(*this, c, alpha);                       // 5
+    _draw_trail(c, alpha);                                              // 6
+    if (!mount.empty() && !_dead) _draw_mount(c, alpha);                // 7
+    const eng::Vec2 base = eng::Vec2{0.0f, float(-hover)} + _kb;        // 8
+    _draw_realm_radiance(c, base, alpha);                               // 9
+    _draw_vip_aura(c, base, alpha, Front::No);
+    _draw_body_and_weapon(c, base, alpha);                              // 10-18
+    _draw_vip_aura(c, base, alpha, Front::Yes);                         // 19
+    _nameplate.draw(*this, c, alpha, hover);                            // 20
+}
