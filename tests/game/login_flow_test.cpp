@@ -12,7 +12,7 @@ namespace {
 
 using eng::Json;
 
-const Json HERO{{"name", "Lâm Phong"}, {"gender", "m"}, {"story", 3}};
+const Json& HERO = LoginRig::HERO;
 
 std::string type_of(const Json& m) { return eng::read_str(m, "t"); }
 
@@ -21,17 +21,6 @@ std::vector<std::string> types(const std::vector<Json>& frames) {
     for (const Json& m : frames) out.push_back(type_of(m));
     return out;
 }
-
-/** A rig whose player has signed in and entered the game view with an existing character. */
-struct InGame : LoginRig {
-    InGame() {
-        server.add_account("tieu_long", "secret-pass", HERO);
-        fill_login("tieu_long", "secret-pass");
-        press_login();
-        ok = step_until([&] { return main->_in_game; });
-    }
-    bool ok = false;
-};
 
 }  // namespace
 
@@ -98,7 +87,7 @@ TEST(LoginFlow, TheServersRefusalShowsInTheStatusLine) {
 }
 
 TEST(LoginFlow, ADropInTheGameViewSignsInAgainAndTheNewEntryRebuildsTheView) {
-    InGame rig;
+    InGameRig rig;
     ASSERT_TRUE(rig.ok);
     CallLog log;
     RecordingHud hud(log);
@@ -142,7 +131,7 @@ TEST(LoginFlow, ADropOnTheCreationScreenSignsInAgain) {
 }
 
 TEST(LoginFlow, ARefusedAutomaticReloginReturnsToTheLoginScreen) {
-    InGame rig;
+    InGameRig rig;
     ASSERT_TRUE(rig.ok);
     rig.server.set_password("tieu_long", "changed-elsewhere");
     rig.server.drop();

@@ -47,11 +47,10 @@ TEST(LoginMenu, AutoToggleFlipsAndUnknownEntriesDoNothing) {
 
 TEST(LoginMenu, AChosenSectIsAskedForAndAnnounced) {
     DispatchHarness h;
-    eng::Node choice;
-    h.main.sect_choice = &choice;
+    h.sect_choice.show_choice("f");
     h.main._on_sect_chosen(2, 1, 3);
     ASSERT_EQ(h.net.sent.size(), 1u);
     EXPECT_EQ(h.net.sent[0], (Json{{"t", "join_sect"}, {"sect", 2}, {"branch", 1}, {"element", 3}}));
-    EXPECT_FALSE(choice.visible());
+    EXPECT_FALSE(h.sect_choice.shown());
     EXPECT_EQ(h.log.last("toast")["text"], "Đang bái nhập Sect2 · " + h.defs.branch_name(2, 1) + " · hệ Elem3…");
 }

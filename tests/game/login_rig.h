@@ -34,6 +34,9 @@ public:
 };
 
 struct LoginRig {
+    /** The character of the account that InGameRig signs in with. */
+    inline static const eng::Json HERO{{"name", "Lâm Phong"}, {"gender", "m"}, {"story", 3}};
+
     test::QuilGameServer server;
     StartupEnv env;
     eng::SceneTree tree;
@@ -104,4 +107,15 @@ struct LoginRig {
         type_into(*main->_name_edit, name);
         tap(*main->_create_btn);
     }
+};
+
+/** A rig whose player has signed in and entered the game view with an existing character. */
+struct InGameRig : LoginRig {
+    InGameRig() {
+        server.add_account("tieu_long", "secret-pass", HERO);
+        fill_login("tieu_long", "secret-pass");
+        press_login();
+        ok = step_until([&] { return main->_in_game; });
+    }
+    bool ok = false;
 };

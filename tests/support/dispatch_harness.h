@@ -13,9 +13,10 @@ struct DispatchHarness {
     RecordingPanels panels{log};
     RecordingNet net{log};
     RecordingScreens screens{log};
+    RecordingSectChoice sect_choice{log};
     FakeDefs defs;
     ManualClock clock;
-    QuilMain main{QuilMainPorts{&net, &world, &hud, &panels, &screens, &defs, &clock}};
+    QuilMain main{QuilMainPorts{&net, &world, &hud, &panels, &screens, &defs, &clock, &sect_choice}};
 
     /** Parses like the network client (non-objects dropped) and dispatches. */
     void feed(std::string_view text);

@@ -173,7 +173,7 @@ void FakeWorld::refresh_story_npcs(int story) {
     _log.add("refresh_story_npcs", [&] { return Json{{"story", story}}; });
 }
 
-// ---- HUD, panels, network, screens -----------------------------------------------------------
+// ---- HUD, panels, network, screens, sect choice ----------------------------------------------
 
 void RecordingHud::set_self(const Json& state) {
     _log.add("set_self", [&] { return Json{{"state", state}}; });
@@ -231,6 +231,16 @@ void RecordingScreens::set_login_status(std::string_view text) {
 }
 void RecordingScreens::show_banner(std::string_view text, std::string_view sub, double dur) {
     _log.add("show_banner", [&] { return Json{{"text", text}, {"sub", sub}, {"dur", dur}}; });
+}
+
+void RecordingSectChoice::show_choice(std::string_view g) {
+    open = true;
+    gender = g;
+    _log.add("show_choice", [&] { return Json{{"gender", g}}; });
+}
+void RecordingSectChoice::hide_choice() {
+    open = false;
+    _log.add("hide_choice");
 }
 
 // ---- data ------------------------------------------------------------------------------------

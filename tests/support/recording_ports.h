@@ -191,6 +191,19 @@ private:
     CallLog& _log;
 };
 
+class RecordingSectChoice : public QuilSectChoicePort {
+public:
+    explicit RecordingSectChoice(CallLog& log) : _log(log) {}
+    bool open = false;
+    std::string gender;  /**< of the last show_choice */
+    void show_choice(std::string_view g) override;
+    void hide_choice() override;
+    bool shown() const override { return open; }
+
+private:
+    CallLog& _log;
+};
+
 /** Fixed, recognisable texts for every lookup. */
 class FakeDefs : public QuilDefsPort {
 public:

@@ -151,6 +151,16 @@ public:
     int auto_mp_pct = 30;     /**< AUTO's mana potion threshold, percent */
 };
 
+/** The sect choice screen: it emits the choice itself; the owner only opens and closes it. */
+class QuilSectChoicePort {
+public:
+    virtual ~QuilSectChoicePort() = default;
+    /** Opens at the first step with nothing chosen; gender "m" or "f" picks the pictures. */
+    virtual void show_choice(std::string_view gender) = 0;
+    virtual void hide_choice() = 0;
+    virtual bool shown() const = 0;
+};
+
 /** The network client's sending side. */
 class QuilNetPort {
 public:

@@ -12,6 +12,7 @@ void QuilMain::_wire(const QuilMainPorts& ports) {
     world = ports.world;
     hud = ports.hud;
     panels = ports.panels;
+    sect_choice = ports.sect_choice;
     _screens = ports.screens;
     _defs = ports.defs;
     _clock = ports.clock;

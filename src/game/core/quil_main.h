@@ -51,6 +51,7 @@ class TextureRect;
 }  // namespace eng
 
 class QuilNet;
+class QuilSectChoice;
 
 /** The collaborators the main controller talks to; all must outlive it. */
 struct QuilMainPorts {
@@ -61,6 +62,7 @@ struct QuilMainPorts {
     QuilScreensPort* screens = nullptr;
     const QuilDefsPort* defs = nullptr;
     const QuilClockPort* clock = nullptr;
+    QuilSectChoicePort* sect_choice = nullptr;
 };
 
 /** What start-up takes from the process: its arguments, its folders and its devices. */
@@ -99,6 +101,7 @@ public:
     QuilWorldPort* world = nullptr;
     QuilHudPort* hud = nullptr;
     QuilPanelsPort* panels = nullptr;
+    QuilSectChoicePort* sect_choice = nullptr;
 
     // ---- start-up and settings (quil_main_settings.cpp) -------------------------------------
     std::string server_url{DEFAULT_SERVER};  /**< game-server URL of the next sign-in */
@@ -121,7 +124,7 @@ public:
     class Vignette;
     QuilNet* net_client = nullptr;    /**< the network client behind `net`; first child */
     eng::Node* ui_layer = nullptr;    /**< the overlay layer of every screen */
-    eng::Node* sect_choice = nullptr;
+    QuilSectChoice* _sect_choice_screen = nullptr;  /**< the screen behind `sect_choice` */
     Vignette* _vignette = nullptr;
     eng::Node* _trib_dark = nullptr;  /**< tribulation darkening, at the very back of ui_layer */
     eng::Node* _trib_flash = nullptr;

@@ -33,7 +33,7 @@ void QuilMain::_on_menu(std::string_view which) {
 
 void QuilMain::_on_sect_chosen(int sect, int branch, int element) {
     net->send(QuilRequests::join_sect(sect, branch, element));
-    if (sect_choice) sect_choice->hide();
+    if (sect_choice) sect_choice->hide_choice();
     hud->toast("Đang bái nhập " + _defs->sect_name(sect) + " · " + _defs->branch_name(sect, branch) + " · hệ " +
                _defs->element_name(element) + "…");
 }

@@ -24,6 +24,7 @@
 #include "game/placeholder/quil_hud_placeholder.h"
 #include "game/placeholder/quil_panels_placeholder.h"
 #include "game/placeholder/quil_world_placeholder.h"
+#include "game/ui/quil_sect_choice.h"
 #include "game/ui/quil_style.h"
 
 namespace {
@@ -113,11 +114,15 @@ void QuilMain::_build_ui_layer() {
     hud_node->hide();
     hud = hud_node;
     panels = ui_layer->make_child<QuilPanelsPlaceholder>();
-    sect_choice = add_hidden(*ui_layer, "sect_choice");
+    _sect_choice_screen = ui_layer->make_child<QuilSectChoice>(
+        [this](int sect, std::string_view gender) { return eng::TextureRegion{world->char_tex(sect, gender), {}}; });
+    sect_choice = _sect_choice_screen;
     _vignette = ui_layer->make_child<Vignette>();
 }
 
 void QuilMain::_connect_hud() {
+    _sect_choice_screen->sect_chosen.connect_forever(
+        [this](int sect, int branch, int element) { _on_sect_chosen(sect, branch, element); });
     panels->auto_hp_pct = auto_hp_pct;
     panels->auto_mp_pct = auto_mp_pct;
 }
@@ -134,7 +139,7 @@ void QuilMain::_build_screens() {
     _own_screens = std::make_unique<AccountScreens>(*this);
     _own_defs = std::make_unique<QuilDefsBridge>();
     _own_clock = std::make_unique<QuilTreeClock>(*tree());
-    _wire(QuilMainPorts{net, world, hud, panels, _own_screens.get(), _own_defs.get(), _own_clock.get()});
+    _wire(QuilMainPorts{net, world, hud, panels, _own_screens.get(), _own_defs.get(), _own_clock.get(), sect_choice});
 }
 
 void QuilMain::_screen_bg(eng::Node& parent) {
