@@ -6,12 +6,6 @@
 
 #include "engine/ui/gui.h"
 
-QuilSectChoice::Fit QuilSectChoice::fit_for(eng::Vec2 area) {
-    const float s = std::min(area.x / CANVAS.x, area.y / CANVAS.y);
-    if (!(s > 0.0f) || !std::isfinite(s)) return {};
-    return {s, {(area.x - CANVAS.x * s) * 0.5f, (area.y - CANVAS.y * s) * 0.5f}};
-}
-
 QuilSectChoice::QuilSectChoice(CharPicture char_tex) : eng::Control("sect_choice"), _char_tex(std::move(char_tex)) {
     set_anchors_preset(eng::LayoutPreset::FullRect);
     _canvas = make_child<eng::Control>("canvas");
@@ -23,7 +17,7 @@ QuilSectChoice::QuilSectChoice(CharPicture char_tex) : eng::Control("sect_choice
 void QuilSectChoice::show_choice(std::string_view gender) {
     _fit();
     _sect = _branch = _element = 0;
-    _gender = gender == "f" ? "f" : "m";
+    _gender.assign(1, gender == "f" ? 'f' : 'm');
     show();
     _go(0);
 }
@@ -34,9 +28,11 @@ void QuilSectChoice::on_resized() { _fit(); }
 
 void QuilSectChoice::_fit() {
     const eng::Gui* g = gui();
-    const Fit f = fit_for(g ? g->viewport_size() : size());
-    _canvas->set_scale({f.scale, f.scale});
-    _canvas->set_rect({f.origin, CANVAS});
+    const eng::Vec2 area = g ? g->viewport_size() : size();
+    float s = std::min(area.x / CANVAS.x, area.y / CANVAS.y);
+    if (!(s > 0.0f) || !std::isfinite(s)) s = 1.0f;
+    _canvas->set_scale({s, s});
+    _canvas->set_rect({(area - CANVAS * s) * 0.5f, CANVAS});
 }
 
 void QuilSectChoice::_go(int step) {

@@ -25,14 +25,6 @@ public:
 
     static constexpr eng::Vec2 CANVAS{1280.0f, 720.0f};
 
-    /** Where the canvas goes in a visible area: its factor and its top-left corner. */
-    struct Fit {
-        float scale = 1.0f;
-        eng::Vec2 origin;
-    };
-    /** s = min(W / 1280, H / 720), centred; 1 at the origin for an area with no size. */
-    static Fit fit_for(eng::Vec2 area);
-
     /** char_tex: the character pictures; empty for none. */
     explicit QuilSectChoice(CharPicture char_tex = {});
 
@@ -58,7 +50,8 @@ protected:
     void on_resized() override;
 
 private:
-    /** Scales and places the canvas for the interface's visible area. */
+    /** Scales the canvas by s = min(W / 1280, H / 720) for the interface's visible W x H and
+     *  centres it (factor 1 for an area with no size). */
     void _fit();
     /** Moves to a step and builds it. */
     void _go(int step);
