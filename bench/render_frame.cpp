@@ -39,7 +39,7 @@ Texture make_strip(GlRenderer& r, uint8_t shade) {
     for (size_t i = 0; i < px.size(); i += 4) {
         px[i] = shade, px[i + 1] = uint8_t(i / 64), px[i + 2] = uint8_t(255 - shade), px[i + 3] = 255;
     }
-    return {r.create_texture(256, 64, px.data(), TextureFilter::Mipmapped), 256, 64};
+    return r.atlas().add(256, 64, px.data(), 256);  // where the texture cache puts a strip this size
 }
 
 struct Frame {

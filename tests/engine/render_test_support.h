@@ -18,8 +18,11 @@ struct Rgba {
 
 class PixelFixture : public ::testing::Test {
 protected:
+    /** Side of the square window, pixels. */
+    virtual int window_side() const { return 96; }
+
     void SetUp() override {
-        window = eng::Window::create({"render test", 96, 96, eng::WindowVisibility::Hidden});
+        window = eng::Window::create({"render test", window_side(), window_side(), eng::WindowVisibility::Hidden});
         ASSERT_TRUE(window);
         renderer = eng::GlRenderer::create(fonts);
         ASSERT_TRUE(renderer);

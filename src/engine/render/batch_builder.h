@@ -3,9 +3,10 @@
 //
 // Batch merging: there is always one open batch. A primitive joins it when it uses the same
 // texture, blend mode and clip rectangle; any difference in those three closes it and opens
-// a new one. Nothing else splits a batch: colours (including modulate above 1) live in the
-// vertices, and shapes use the white texel of the glyph page so that shapes and text share
-// a batch.
+// a new one. Nothing else splits a batch: colours (including modulate above 1) and the array
+// layer live in the vertices. Glyphs, pictures up to 1024 texels and the white block shapes
+// draw with all live in the one atlas texture, so in practice only a blend change, a clip
+// change or a picture with a texture of its own closes a batch.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -16,9 +17,10 @@
 namespace eng {
 
 struct Vertex {
-    Vec2 pos;     /**< window pixels */
-    Vec2 uv;      /**< normalised texture coordinates */
-    Color color;  /**< straight alpha; may exceed 1 to brighten the texel */
+    Vec2 pos;          /**< window pixels */
+    Vec2 uv;           /**< normalised texture coordinates in the layer */
+    Color color;       /**< straight alpha; may exceed 1 to brighten the texel */
+    float layer = 0;   /**< array layer of the texture */
 };
 
 struct DrawBatch {

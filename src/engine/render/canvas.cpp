@@ -16,16 +16,15 @@ bool finite(float v) { return std::isfinite(v); }
 // the neighbouring frame of a strip. A region under one texel samples its centre; a region
 // of negative size (read backwards) is inset the same way.
 void inset_uvs(Texture tex, Rect2 src, Vec2 (&uv)[4]) {
-    float w = float(tex.width), h = float(tex.height);
     float ix = src.w >= 0 ? 0.5f : -0.5f, iy = src.h >= 0 ? 0.5f : -0.5f;
     float x0 = src.x + ix, x1 = src.x + src.w - ix;
     float y0 = src.y + iy, y1 = src.y + src.h - iy;
     if (std::abs(src.w) < 1.0f) x0 = x1 = src.x + src.w * 0.5f;
     if (std::abs(src.h) < 1.0f) y0 = y1 = src.y + src.h * 0.5f;
-    uv[0] = {x0 / w, y0 / h};
-    uv[1] = {x1 / w, y0 / h};
-    uv[2] = {x1 / w, y1 / h};
-    uv[3] = {x0 / w, y1 / h};
+    uv[0] = tex.uv({x0, y0});
+    uv[1] = tex.uv({x1, y0});
+    uv[2] = tex.uv({x1, y1});
+    uv[3] = tex.uv({x0, y1});
 }
 
 }  // namespace
@@ -129,7 +128,8 @@ void Canvas::fill(std::span<const Vec2> points, std::span<const Color> colors, s
     if (tex.valid()) {
         c.flags |= draw_flag::Textured;
         c.texture = tex.id;
-        for (Vec2 uv : uvs) _out._points.push_back({uv.x / float(tex.width), uv.y / float(tex.height)});
+        c.layer = uint32_t(tex.layer);
+        for (Vec2 uv : uvs) _out._points.push_back(tex.uv(uv));
     }
 }
 
@@ -160,12 +160,14 @@ void Canvas::convex_polygon(std::span<const Vec2> points, Color color, Antialias
     }
 }
 
-void Canvas::quad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], uint32_t texture, Color color) {
+void Canvas::quad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], const Texture* tex, Color color) {
     DrawCommand& c = begin(DrawOp::Fill, color);
-    c.flags = draw_flag::Quad | (texture ? draw_flag::Textured : 0);
-    c.texture = texture;
+    c.flags = draw_flag::Quad | (tex ? draw_flag::Textured : 0);
     c.point_count = push_points(corners);
-    if (texture) push_points(uvs);
+    if (!tex) return;
+    c.texture = tex->id;
+    c.layer = uint32_t(tex->layer);
+    push_points(uvs);
 }
 
 void Canvas::rect(Rect2 r, Color color, RectStyle style, float width) {
@@ -176,7 +178,7 @@ void Canvas::rect(Rect2 r, Color color, RectStyle style, float width) {
         return;
     }
     const Vec2 none[4] = {};
-    quad(corners, none, 0, color);
+    quad(corners, none, nullptr, color);
 }
 
 void Canvas::texture_rect_region(Texture tex, Rect2 dst, Rect2 src, Color modulate) {
@@ -186,7 +188,7 @@ void Canvas::texture_rect_region(Texture tex, Rect2 dst, Rect2 src, Color modula
                              {dst.x, dst.y + dst.h}};
     Vec2 uv[4];
     inset_uvs(tex, src, uv);
-    quad(corners, uv, tex.id, modulate);
+    quad(corners, uv, &tex, modulate);
 }
 
 void Canvas::texture_rect(Texture tex, Rect2 dst, Color modulate) {

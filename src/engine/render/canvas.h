@@ -66,7 +66,7 @@ private:
     void stroke(std::span<const Vec2> points, Color color, float width, Antialias aa, PathEnd end);
     void fill(std::span<const Vec2> points, std::span<const Color> colors, std::span<const Vec2> uvs,
               Texture tex, Color color);
-    void quad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], uint32_t texture, Color color);
+    void quad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], const Texture* tex, Color color);
 
     DrawList& _out;
     Affine2 _transform;

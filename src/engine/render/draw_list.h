@@ -40,6 +40,7 @@ struct DrawCommand {
     uint32_t aux_count = 0;   /**< Fill: index count; Text: byte count */
     uint32_t colors = 0;      /**< VertexColors: first entry in colors(); Text: outline colour */
     uint32_t texture = 0;     /**< texture id; 0 draws with the white texel */
+    uint32_t layer = 0;       /**< Textured: the texture's array layer */
     Color color;              /**< stroke, fill or text colour; image modulate */
     float width = 0.0f;       /**< Stroke: width; Disc: radius; Text: size (local units) */
     float outline = 0.0f;     /**< Text: outline width (local units), 0 for none */

@@ -104,11 +104,13 @@ void Tessellator::fill(const DrawCommand& c, const Affine2& m, Color color) {
     bool quad = (c.flags & draw_flag::Quad) != 0;
     const uint32_t* idx = quad ? QuadIndices : _list->indices().data() + c.aux;
     uint32_t ni = quad ? 6 : c.aux_count;
-    _out.set_state(uv && c.texture ? c.texture : _white, _item->blend, _item->clip);
+    bool textured = uv && c.texture;
+    _out.set_state(textured ? c.texture : _white, _item->blend, _item->clip);
+    float layer = textured ? float(c.layer) : 0.0f;
     BatchBuilder::Reserved r = _out.reserve(c.point_count, ni);
     for (uint32_t i = 0; i < c.point_count; ++i) {
         Color col = colors ? colors[i] * _item->modulate : color;
-        r.vertices[i] = {m.apply(p[i]), uv ? uv[i] : _white_uv, col};
+        r.vertices[i] = {m.apply(p[i]), textured ? uv[i] : _white_uv, col, layer};
     }
     for (uint32_t i = 0; i < ni; ++i) r.indices[i] = r.base + idx[i];
     _out.commit(c.point_count, ni);

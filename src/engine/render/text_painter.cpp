@@ -59,10 +59,10 @@ void TextPainter::run(BatchBuilder& out, const DrawItem& item, const DrawCommand
             Vec2 p0 = _origin + Vec2{x0, y0} * _k, p1 = _origin + Vec2{x0 + s.width, y0 + s.height} * _k;
             out.set_state(s.texture, item.blend, item.clip);
             BatchBuilder::Reserved r = out.reserve(4, 6);
-            r.vertices[0] = {m.apply(p0), s.uv0, color};
-            r.vertices[1] = {m.apply({p1.x, p0.y}), {s.uv1.x, s.uv0.y}, color};
-            r.vertices[2] = {m.apply(p1), s.uv1, color};
-            r.vertices[3] = {m.apply({p0.x, p1.y}), {s.uv0.x, s.uv1.y}, color};
+            r.vertices[0] = {m.apply(p0), s.uv0, color, s.layer};
+            r.vertices[1] = {m.apply({p1.x, p0.y}), {s.uv1.x, s.uv0.y}, color, s.layer};
+            r.vertices[2] = {m.apply(p1), s.uv1, color, s.layer};
+            r.vertices[3] = {m.apply({p0.x, p1.y}), {s.uv0.x, s.uv1.y}, color, s.layer};
             const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
             for (int i = 0; i < 6; ++i) r.indices[i] = r.base + quad[i];
             out.commit(4, 6);

@@ -2,6 +2,7 @@
 
 #include "engine/render/edge_bleed.h"
 #include "engine/render/image.h"
+#include "engine/render/texture_atlas.h"
 
 namespace eng {
 
@@ -12,8 +13,12 @@ Texture TextureCache::get(std::string_view path) {
     Image img;
     if (!path.empty() && load_image(std::string(path), img)) {
         EdgeBleed::apply(img);
-        uint32_t id = _store.create_texture(img.width, img.height, img.rgba.data(), TextureFilter::Mipmapped);
-        if (id) t = {id, img.width, img.height};
+        if (img.width <= MaxAtlasSide && img.height <= MaxAtlasSide)
+            t = _store.atlas().add(img.width, img.height, img.rgba.data(), img.width);
+        if (!t.valid()) {
+            uint32_t id = _store.create_texture(img.width, img.height, img.rgba.data(), TextureFilter::Mipmapped);
+            if (id) t = {id, img.width, img.height};
+        }
     }
     _cache.emplace(std::string(path), t);
     return t;

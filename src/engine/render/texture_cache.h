@@ -1,7 +1,9 @@
 #pragma once
 // Pictures loaded on first use and kept per path for the whole run, misses included, so a
 // missing picture is looked for once. Paths are absolute: callers resolve resource ids
-// (and refuse outside ones) before asking.
+// (and refuse outside ones) before asking. Pictures up to MaxAtlasSide texels on a side go
+// into the store's shared atlas; larger ones, or any when the atlas is full, get a texture of
+// their own.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,6 +15,8 @@ namespace eng {
 
 class TextureCache {
 public:
+    static constexpr int MaxAtlasSide = 1024;
+
     explicit TextureCache(TextureStore& store) : _store(store) {}
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;

@@ -24,11 +24,12 @@ const char* VertexBody = R"(
 layout(location = 0) in vec2 a_pos;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
+layout(location = 3) in float a_layer;
 uniform vec2 u_scale;
-out vec2 v_uv;
+out vec3 v_uv;
 out vec4 v_color;
 void main() {
-    v_uv = a_uv;
+    v_uv = vec3(a_uv, a_layer);
     v_color = a_color;
     gl_Position = vec4(a_pos.x * u_scale.x - 1.0, 1.0 - a_pos.y * u_scale.y, 0.0, 1.0);
 }
@@ -36,8 +37,8 @@ void main() {
 
 // Modulate above 1 brightens: the product is clamped, not the colour.
 const char* FragmentBody = R"(
-uniform sampler2D u_tex;
-in vec2 v_uv;
+uniform sampler2DArray u_tex;
+in vec3 v_uv;
 in vec4 v_color;
 out vec4 o_color;
 void main() {
@@ -63,7 +64,7 @@ unsigned compile(GLenum type, const std::string& source) {
 }
 
 unsigned link_program() {
-    std::string head = epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
+    std::string head = epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\nprecision highp sampler2DArray;\n";
     GLuint vs = compile(GL_VERTEX_SHADER, head + VertexBody);
     GLuint fs = compile(GL_FRAGMENT_SHADER, head + FragmentBody);
     GLuint p = 0;
@@ -118,51 +119,112 @@ bool GlRenderer::init() {
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
+    glEnableVertexAttribArray(3);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, pos)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, layer)));
     glBindVertexArray(0);
-    _atlas = std::make_unique<GlyphAtlas>(_fonts, *this);
-    _text = std::make_unique<TextPainter>(_fonts, *_atlas);
-    _tessellator = std::make_unique<Tessellator>(_batches, _atlas->white_texture(), _atlas->white_uv(), _text.get());
-    return _atlas->white_texture() != 0;
+    glGenFramebuffers(2, _copy_fbo);
+    _atlas = std::make_unique<TextureAtlas>(*this);
+    _glyphs = std::make_unique<GlyphAtlas>(_fonts, *_atlas);
+    _text = std::make_unique<TextPainter>(_fonts, *_glyphs);
+    _tessellator = std::make_unique<Tessellator>(_batches, _atlas->texture(), _atlas->white_uv(), _text.get());
+    return _atlas->texture() != 0;
 }
 
 GlRenderer::~GlRenderer() {
-    for (unsigned t : _textures) glDeleteTextures(1, &t);
+    for (const GlTexture& t : _textures) glDeleteTextures(1, &t.name);
     if (_color) glDeleteTextures(1, &_color);
     if (_fbo) glDeleteFramebuffers(1, &_fbo);
+    if (_copy_fbo[0]) glDeleteFramebuffers(2, _copy_fbo);
     if (_ibo) glDeleteBuffers(1, &_ibo);
     if (_vbo) glDeleteBuffers(1, &_vbo);
     if (_vao) glDeleteVertexArrays(1, &_vao);
     if (_program) glDeleteProgram(_program);
 }
 
-uint32_t GlRenderer::create_texture(int w, int h, const uint8_t* rgba, TextureFilter filter) {
-    if (w <= 0 || h <= 0 || w > _max_size || h > _max_size) return 0;
+unsigned GlRenderer::make_array(int w, int h, int layers, int max_level) {
     GLuint t = 0;
     glGenTextures(1, &t);
-    glBindTexture(GL_TEXTURE_2D, t);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, t);
+    for (int level = 0; level <= max_level; ++level) {
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, std::max(1, w >> level), std::max(1, h >> level), layers, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, max_level);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, max_level > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return t;
+}
+
+uint32_t GlRenderer::create_texture(int w, int h, const uint8_t* rgba, TextureFilter filter) {
+    if (w <= 0 || h <= 0 || w > _max_size || h > _max_size) return 0;
+    int max_level = 0;
+    if (filter == TextureFilter::Mipmapped) {
+        while ((std::max(w, h) >> (max_level + 1)) > 0) ++max_level;
+    }
+    std::vector<uint8_t> clear;
+    if (!rgba) clear.assign(size_t(w) * size_t(h) * 4, 0), rgba = clear.data();
+    GLuint t = make_array(w, h, 1, max_level);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    bool mip = filter == TextureFilter::Mipmapped;
-    if (mip) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    _textures.push_back(t);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, 0, w, h, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (max_level > 0) glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    _textures.push_back({t, w, h, 1, max_level});
     return uint32_t(_textures.size());
 }
 
-void GlRenderer::update_texture(uint32_t id, int x, int y, int w, int h, const uint8_t* rgba, int stride) {
-    if (id == 0 || id > _textures.size() || w <= 0 || h <= 0 || !rgba) return;
-    glBindTexture(GL_TEXTURE_2D, _textures[id - 1]);
+uint32_t GlRenderer::create_array(int w, int h, int layers, int max_level) {
+    GLint max_layers = 0;
+    glGetIntegerv(GL_MAX_ARRAY_TEXTURE_LAYERS, &max_layers);
+    if (w <= 0 || h <= 0 || w > _max_size || h > _max_size || layers <= 0 || layers > max_layers) return 0;
+    if (max_level < 0 || (std::max(w, h) >> max_level) == 0) return 0;
+    _textures.push_back({make_array(w, h, layers, max_level), w, h, layers, max_level});
+    return uint32_t(_textures.size());
+}
+
+void GlRenderer::update_texture(uint32_t id, int layer, int level, int x, int y, int w, int h, const uint8_t* rgba,
+                                int stride) {
+    if (id == 0 || id > _textures.size() || !rgba || w <= 0 || h <= 0 || stride < w) return;
+    const GlTexture& t = _textures[id - 1];
+    if (layer < 0 || layer >= t.layers || level < 0 || level > t.max_level || x < 0 || y < 0) return;
+    if (x + w > std::max(1, t.width >> level) || y + h > std::max(1, t.height >> level)) return;
+    glBindTexture(GL_TEXTURE_2D_ARRAY, t.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, stride);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, x, y, layer, w, h, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+bool GlRenderer::add_layer(uint32_t id) {
+    GLint max_layers = 0;
+    glGetIntegerv(GL_MAX_ARRAY_TEXTURE_LAYERS, &max_layers);
+    if (id == 0 || id > _textures.size() || _textures[id - 1].layers >= max_layers) return false;
+    GlTexture& t = _textures[id - 1];
+    unsigned fresh = make_array(t.width, t.height, t.layers + 1, t.max_level);
+    // Copied on the GPU, layer by layer and level by level: the atlas keeps no copy of its pixels.
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _copy_fbo[0]);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _copy_fbo[1]);
+    for (int level = 0; level <= t.max_level; ++level) {
+        int lw = std::max(1, t.width >> level), lh = std::max(1, t.height >> level);
+        for (int layer = 0; layer < t.layers; ++layer) {
+            glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, t.name, level, layer);
+            glFramebufferTextureLayer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, fresh, level, layer);
+            glBlitFramebuffer(0, 0, lw, lh, 0, 0, lw, lh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+    }
+    glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, 0, 0, 0);
+    glFramebufferTextureLayer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, 0, 0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteTextures(1, &t.name);
+    t.name = fresh;
+    ++t.layers;
+    return true;
 }
 
 void GlRenderer::ensure_target(int w, int h) {
@@ -186,7 +248,6 @@ void GlRenderer::build(const std::vector<DrawItem>& items) {
     Clock::time_point t0 = Clock::now();
     _batches.reset();
     for (const DrawItem& item : items) _tessellator->add(item);
-    _atlas->flush();
     _stats.vertices = _batches.vertex_count();
     _stats.indices = _batches.index_count();
     _stats.draw_calls = uint32_t(_batches.batches().size());
@@ -204,9 +265,11 @@ void GlRenderer::upload() {
 
 void GlRenderer::draw_batches(int height) {
     glActiveTexture(GL_TEXTURE0);
+    uint32_t bound = 0;
     for (const DrawBatch& b : _batches.batches()) {
-        uint32_t tex = b.texture && b.texture <= _textures.size() ? b.texture : _atlas->white_texture();
-        glBindTexture(GL_TEXTURE_2D, _textures[tex - 1]);
+        uint32_t tex = b.texture && b.texture <= _textures.size() ? b.texture : _atlas->texture();
+        if (tex != bound) glBindTexture(GL_TEXTURE_2D_ARRAY, _textures[tex - 1].name);
+        bound = tex;
         set_blend(b.blend);
         if (b.clipped) {
             glEnable(GL_SCISSOR_TEST);

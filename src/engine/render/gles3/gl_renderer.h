@@ -1,6 +1,7 @@
 #pragma once
 // The GL ES 3.0 (or desktop GL 3.3 core) renderer: one shader pair, one vertex and index
-// buffer per frame, one draw call per batch. It draws into an offscreen framebuffer of the
+// buffer per frame, one draw call per batch. Every texture is an array texture: the shared
+// atlas, or a one-layer array for a picture with a texture of its own. It draws into an offscreen framebuffer of the
 // window's pixel size and copies that to the window, so the last frame can be read back at
 // any time. Needs the window's context current on the calling thread.
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/render/image.h"
 #include "engine/render/tessellator.h"
 #include "engine/render/text_painter.h"
+#include "engine/render/texture_atlas.h"
 #include "engine/render/texture_store.h"
 
 namespace eng {
@@ -42,13 +44,16 @@ public:
     bool read_frame(Image& out);
 
     uint32_t create_texture(int w, int h, const uint8_t* rgba, TextureFilter filter) override;
-    void update_texture(uint32_t id, int x, int y, int w, int h, const uint8_t* rgba, int stride) override;
+    uint32_t create_array(int w, int h, int layers, int max_level) override;
+    void update_texture(uint32_t id, int layer, int level, int x, int y, int w, int h, const uint8_t* rgba,
+                        int stride) override;
+    bool add_layer(uint32_t id) override;
+    TextureAtlas& atlas() override { return *_atlas; }
 
     /** Builds the frame's batches and uploads new glyphs: all of render() before drawing. */
     void build(const std::vector<DrawItem>& items);
     const BatchBuilder& batches() const { return _batches; }
     const RenderStats& stats() const { return _stats; }
-    const GlyphAtlas& atlas() const { return *_atlas; }
 
 private:
     explicit GlRenderer(FontLibrary& fonts) : _fonts(fonts) {}
@@ -56,15 +61,24 @@ private:
     void ensure_target(int w, int h);
     void upload();
     void draw_batches(int height);
+    /** An array texture with every level defined (contents unset), bound; its GL name. */
+    unsigned make_array(int w, int h, int layers, int max_level);
+
+    struct GlTexture {
+        unsigned name = 0;
+        int width = 0, height = 0, layers = 0, max_level = 0;
+    };
 
     unsigned _program = 0, _vao = 0, _vbo = 0, _ibo = 0;
     int _u_scale = -1;
     unsigned _fbo = 0, _color = 0;
+    unsigned _copy_fbo[2] = {};   /**< read and draw framebuffers for copying layers */
     int _width = 0, _height = 0;  /**< offscreen target, pixels */
     int _max_size = 1;            /**< largest texture or target side the driver takes, pixels */
-    std::vector<unsigned> _textures;  /**< GL names by texture id - 1 */
+    std::vector<GlTexture> _textures;  /**< by texture id - 1 */
     FontLibrary& _fonts;
-    std::unique_ptr<GlyphAtlas> _atlas;  /**< made once the GL objects exist */
+    std::unique_ptr<TextureAtlas> _atlas;  /**< made once the GL objects exist */
+    std::unique_ptr<GlyphAtlas> _glyphs;
     std::unique_ptr<TextPainter> _text;
     std::unique_ptr<Tessellator> _tessellator;  /**< kept: its scratch buffers stay grown */
     BatchBuilder _batches;
