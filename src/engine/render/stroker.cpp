@@ -8,10 +8,147 @@ namespace {
 
 Vec2 perp(Vec2 d) { return {-d.y, d.x}; }
 
+// Points closer than this (squared window pixels) are one point.
+constexpr float Repeat2 = 1e-8f;
+
+// Indices of one segment from the point whose vertices start at a to the one at b: the core
+// quad, then with a fringe the fringe quad on each side (as segment() writes them).
+void segment_aa(uint32_t* t, uint32_t a, uint32_t b) {
+    t[0] = a, t[1] = a + 2, t[2] = b + 2, t[3] = a, t[4] = b + 2, t[5] = b;
+    t[6] = a, t[7] = a + 1, t[8] = b + 1, t[9] = a, t[10] = b + 1, t[11] = b;
+    t[12] = a + 2, t[13] = a + 3, t[14] = b + 3, t[15] = a + 2, t[16] = b + 3, t[17] = b + 2;
+}
+
+void segment_plain(uint32_t* t, uint32_t a, uint32_t b) {
+    t[0] = a, t[1] = a + 1, t[2] = b + 1, t[3] = a, t[4] = b + 1, t[5] = b;
+}
+
 }  // namespace
 
+size_t Stroker::prepare(std::span<const Vec2> points, const Affine2& m, bool& closed) {
+    const size_t count = points.size();
+    if (_p.size() < count) {
+        _p.resize(count);
+        _dir.resize(count);
+        _len.resize(count);
+    }
+    Vec2* p = _p.data();
+    p[0] = m.apply(points[0]);
+    size_t n = 1;
+    for (size_t i = 1; i < count; ++i) {
+        const Vec2 q = m.apply(points[i]);
+        const Vec2 d = q - p[n - 1];
+        const float l2 = d.length_squared();
+        if (!(l2 > Repeat2)) continue;
+        const float len = std::sqrt(l2);
+        _len[n - 1] = len;
+        _dir[n - 1] = d / len;
+        p[n++] = q;
+    }
+    if (closed && n > 2 && (p[0] - p[n - 1]).length_squared() <= Repeat2) --n;
+    closed = closed && n > 2;
+    if (closed) {
+        const Vec2 d = p[0] - p[n - 1];
+        _len[n - 1] = d.length();
+        _dir[n - 1] = d / _len[n - 1];
+    }
+    _nseg = closed ? n : n - 1;
+    return n;
+}
+
+void Stroker::stroke(BatchBuilder& out, std::span<const Vec2> points, const Affine2& m, float width, Color color,
+                     Vec2 white_uv, Antialias aa, PathEnd end, StrokeRoute route) {
+    _last_fast = false;
+    if (points.size() < 2) return;
+    bool closed = end == PathEnd::Closed;
+    const size_t n = prepare(points, m, closed);
+    if (n < 2) return;
+    const float h = width * 0.5f;
+    _rails = aa == Antialias::Yes ? 2 : 1;
+    _rail[0] = _rails == 2 ? std::max(h - 0.5f, 0.0f) : h;
+    _rail[1] = h + 0.5f;
+    _core = {{}, white_uv, color, 0.0f};
+    _fringe = {{}, white_uv, color.with_alpha(0.0f), 0.0f};
+    const uint32_t per_seg = _rails == 2 ? 18 : 6, per_joint = _rails == 2 ? 9 : 3;
+    _r = out.reserve(uint32_t(n * 8), uint32_t(_nseg * per_seg + n * per_joint));
+    _nv = _ni = 0;
+    _last_fast = route == StrokeRoute::Auto && fast(n, closed);
+    if (!_last_fast) general(n, closed);
+    out.commit(_nv, _ni);
+}
+
+// ---- fast path -----------------------------------------------------------------------------
+// The same arithmetic as joint() below, for a point whose joint does not bevel.
+
+void Stroker::straight(Vec2 p, Vec2 normal, Vertex* v) const {
+    const Vec2 c = normal * _rail[0];
+    if (_rails == 1) {
+        v[0] = _core, v[0].pos = p + c;
+        v[1] = _core, v[1].pos = p - c;
+        return;
+    }
+    const Vec2 f = normal * _rail[1];
+    v[0] = _core, v[0].pos = p + c;
+    v[1] = _fringe, v[1].pos = p + f;
+    v[2] = _core, v[2].pos = p - c;
+    v[3] = _fringe, v[3].pos = p - f;
+}
+
+bool Stroker::mitre(Vec2 p, Vec2 d_in, Vec2 d_out, float inner_max, Vertex* v) const {
+    const Vec2 n_in = perp(d_in), n_out = perp(d_out);
+    const float cross = d_in.cross(d_out), denom = 1.0f + n_in.dot(n_out);
+    if (std::abs(cross) < 1e-4f && denom > 1.0f) {
+        straight(p, n_out, v);
+        return true;
+    }
+    if (denom <= 1e-4f) return false;
+    const Vec2 mv = (n_in + n_out) / denom;
+    if (mv.length_squared() > MiterLimit * MiterLimit) return false;
+    // Only the inner side is clamped: the + side when the stroke turns toward +cross.
+    const bool inner_plus = cross > 0;
+    const float max2 = inner_max * inner_max;
+    for (int r = 0; r < _rails; ++r) {
+        Vec2 plus = mv * _rail[r], minus = plus;
+        Vec2& inner = inner_plus ? plus : minus;
+        if (inner.length_squared() > max2) inner = inner.normalized() * inner_max;
+        const Vertex& tmpl = r == 0 ? _core : _fringe;
+        Vertex* side0 = v + r, *side1 = v + _rails + r;
+        *side0 = tmpl, side0->pos = p + plus;
+        *side1 = tmpl, side1->pos = p - minus;
+    }
+    return true;
+}
+
+bool Stroker::fast(size_t n, bool closed) {
+    const Vec2* p = _p.data();
+    const Vec2* dir = _dir.data();
+    const float* len = _len.data();
+    const uint32_t per = uint32_t(_rails) * 2;
+    Vertex* v = _r.vertices;
+    if (closed) {
+        if (!mitre(p[0], dir[n - 1], dir[0], std::min(len[n - 1], len[0]), v)) return false;
+    } else {
+        straight(p[0], perp(dir[0]), v);
+    }
+    const size_t last = closed ? n : n - 1;
+    for (size_t i = 1; i < last; ++i) {
+        if (!mitre(p[i], dir[i - 1], dir[i], std::min(len[i - 1], len[i]), v + i * per)) return false;
+    }
+    if (!closed) straight(p[n - 1], perp(dir[n - 2]), v + (n - 1) * per);
+    uint32_t* t = _r.indices;
+    const uint32_t base = _r.base, per_seg = _rails == 2 ? 18 : 6;
+    auto write = _rails == 2 ? segment_aa : segment_plain;
+    for (size_t s = 0; s + 1 < n; ++s) write(t + s * per_seg, base + uint32_t(s) * per, base + uint32_t(s + 1) * per);
+    if (closed) write(t + (n - 1) * per_seg, base + uint32_t(n - 1) * per, base);
+    _nv = uint32_t(n) * per;
+    _ni = uint32_t(_nseg) * per_seg;
+    return true;
+}
+
+// ---- general path --------------------------------------------------------------------------
+
 void Stroker::joint(size_t i, bool closed, Joint& j) {
-    size_t n = _p.size(), nseg = _dir.size();
+    size_t n = _nseg + (closed ? 0 : 1), nseg = _nseg;
     bool has_in = closed || i > 0, has_out = closed || i + 1 < n;
     size_t si = (i + nseg - 1) % nseg, so = i % nseg;
     Vec2 d_in = has_in ? _dir[si] : _dir[so], d_out = has_out ? _dir[so] : _dir[si];
@@ -27,7 +164,6 @@ void Stroker::joint(size_t i, bool closed, Joint& j) {
         float sign = side == 0 ? 1.0f : -1.0f;
         for (int r = 0; r < _rails; ++r) {
             float off = _rail[r];
-            Color c = r == 0 ? _color : _color.with_alpha(0.0f);
             Vec2 a, b;
             if (straight) {
                 a = b = p + n_out * (sign * off);
@@ -39,12 +175,15 @@ void Stroker::joint(size_t i, bool closed, Joint& j) {
                 if (side != j.outer && m.length_squared() > inner_max * inner_max) m = m.normalized() * inner_max;
                 a = b = p + m * sign;
             }
+            const Vertex& tmpl = r == 0 ? _core : _fringe;
             uint32_t ia = _r.base + _nv;
-            _r.vertices[_nv++] = {a, _uv, c};
+            _r.vertices[_nv] = tmpl;
+            _r.vertices[_nv++].pos = a;
             uint32_t ib = ia;
             if (!(a == b)) {
                 ib = _r.base + _nv;
-                _r.vertices[_nv++] = {b, _uv, c};
+                _r.vertices[_nv] = tmpl;
+                _r.vertices[_nv++].pos = b;
             }
             j.v[side][r][0] = ia;
             j.v[side][r][1] = ib;
@@ -76,6 +215,21 @@ void Stroker::wedge(const Joint& j) {
         t[3] = j.v[o][0][0], t[4] = j.v[o][1][1], t[5] = j.v[o][0][1];
         _ni += 6;
     }
+}
+
+void Stroker::general(size_t n, bool closed) {
+    _nv = _ni = 0;
+    Joint first{}, prev{}, cur{};
+    joint(0, closed, first);
+    wedge(first);
+    prev = first;
+    for (size_t i = 1; i < n; ++i) {
+        joint(i, closed, cur);
+        segment(prev, cur);
+        wedge(cur);
+        prev = cur;
+    }
+    if (closed) segment(prev, first);
 }
 
 void Stroker::line(BatchBuilder& out, Vec2 a, Vec2 b, float width, Color color, Vec2 white_uv, Antialias aa) {
@@ -111,47 +265,6 @@ void Stroker::line(BatchBuilder& out, Vec2 a, Vec2 b, float width, Color color, 
     static constexpr uint32_t Tris[18] = {0, 1, 2, 0, 2, 3, 0, 4, 7, 0, 7, 3, 1, 5, 6, 1, 6, 2};
     for (int i = 0; i < 18; ++i) r.indices[i] = r.base + Tris[i];
     out.commit(8, 18);
-}
-
-void Stroker::stroke(BatchBuilder& out, std::span<const Vec2> points, float width, Color color, Vec2 white_uv,
-                     Antialias aa, PathEnd end) {
-    bool closed = end == PathEnd::Closed;
-    _p.clear();
-    for (Vec2 v : points) {
-        if (_p.empty() || (v - _p.back()).length_squared() > 1e-8f) _p.push_back(v);
-    }
-    if (closed && _p.size() > 2 && (_p.front() - _p.back()).length_squared() <= 1e-8f) _p.pop_back();
-    if (_p.size() < 2) return;
-    closed = closed && _p.size() > 2;
-    size_t n = _p.size(), nseg = closed ? n : n - 1;
-    _dir.resize(nseg);
-    _len.resize(nseg);
-    for (size_t s = 0; s < nseg; ++s) {
-        Vec2 d = _p[(s + 1) % n] - _p[s];
-        _len[s] = d.length();
-        _dir[s] = d / _len[s];
-    }
-    float h = width * 0.5f;
-    _rails = aa == Antialias::Yes ? 2 : 1;
-    _rail[0] = _rails == 2 ? std::max(h - 0.5f, 0.0f) : h;
-    _rail[1] = h + 0.5f;
-    _color = color;
-    _uv = white_uv;
-    uint32_t per_seg = _rails == 2 ? 18 : 6, per_joint = _rails == 2 ? 9 : 3;
-    _r = out.reserve(uint32_t(n * 8), uint32_t(nseg * per_seg + n * per_joint));
-    _nv = _ni = 0;
-    Joint first{}, prev{}, cur{};
-    joint(0, closed, first);
-    wedge(first);
-    prev = first;
-    for (size_t i = 1; i < n; ++i) {
-        joint(i, closed, cur);
-        segment(prev, cur);
-        wedge(cur);
-        prev = cur;
-    }
-    if (closed) segment(prev, first);
-    out.commit(_nv, _ni);
 }
 
 }  // namespace eng

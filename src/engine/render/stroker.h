@@ -2,6 +2,12 @@
 // Strokes in window pixels: a polyline as one strip whose joints are never covered twice
 // (mitred, bevelled past the miter limit), butt ends, and optionally a feathered edge of one
 // pixel whose outer rail has alpha 0.
+//
+// One pass transforms the points, drops repeats and works out each segment's direction and
+// length. A stroke whose joints all mitre (or run straight) then takes the fast path: a fixed
+// number of vertices per point, filled from two prepared vertices, and one index pattern per
+// segment. A stroke with a bevelled joint takes the general joint-by-joint path. Both give the
+// same vertices and indices wherever the fast path applies.
 #include <span>
 #include <vector>
 
@@ -13,19 +19,26 @@ namespace eng {
 enum class Antialias;
 enum class PathEnd;
 
+/** Which path a stroke may take; General exists so the fast path can be checked against it. */
+enum class StrokeRoute { Auto, General };
+
 class Stroker {
 public:
     /** Miter length (in half-widths) past which a joint is bevelled. */
     static constexpr float MiterLimit = 2.0f;
 
     /**
-     * points and width in window pixels; widths under one pixel should already have been
-     * raised to one with the alpha lowered by the caller. The batch state must be set.
+     * points in local units, m to window pixels; width in window pixels (widths under one
+     * pixel should already have been raised to one with the alpha lowered by the caller).
+     * The batch state must be set.
      */
-    void stroke(BatchBuilder& out, std::span<const Vec2> points, float width, Color color, Vec2 white_uv,
-                Antialias aa, PathEnd end);
+    void stroke(BatchBuilder& out, std::span<const Vec2> points, const Affine2& m, float width, Color color,
+                Vec2 white_uv, Antialias aa, PathEnd end, StrokeRoute route = StrokeRoute::Auto);
 
-    /** One segment: the common case, without the joint machinery. */
+    /** Whether the last stroke took the fast path. */
+    bool last_was_fast() const { return _last_fast; }
+
+    /** One segment in window pixels: the common case, without the joint machinery. */
     void line(BatchBuilder& out, Vec2 a, Vec2 b, float width, Color color, Vec2 white_uv, Antialias aa);
 
 private:
@@ -36,6 +49,14 @@ private:
         int outer;  /**< side that is bevelled */
     };
 
+    /** Transformed points without repeats, with directions and lengths; the point count. */
+    size_t prepare(std::span<const Vec2> points, const Affine2& m, bool& closed);
+    /** False, with nothing written, when a joint bevels. */
+    bool fast(size_t n, bool closed);
+    /** Writes one point's vertices at v unless its joint bevels. */
+    bool mitre(Vec2 p, Vec2 d_in, Vec2 d_out, float inner_max, Vertex* v) const;
+    void straight(Vec2 p, Vec2 normal, Vertex* v) const;
+    void general(size_t n, bool closed);
     void joint(size_t i, bool closed, Joint& j);
     void segment(const Joint& a, const Joint& b);
     void wedge(const Joint& j);
@@ -43,12 +64,13 @@ private:
     std::vector<Vec2> _p;     /**< points without repeats */
     std::vector<Vec2> _dir;   /**< unit direction of segment i (from point i) */
     std::vector<float> _len;  /**< length of segment i */
+    size_t _nseg = 0;
     float _rail[2] = {};      /**< offsets from the centre line: core edge, fringe edge */
     int _rails = 1;
-    Color _color;
-    Vec2 _uv;
+    Vertex _core{}, _fringe{};  /**< the colour and texel of each rail; positions filled per point */
     BatchBuilder::Reserved _r{};
     uint32_t _nv = 0, _ni = 0;  /**< written so far into _r */
+    bool _last_fast = false;
 };
 
 }  // namespace eng

@@ -66,10 +66,8 @@ void Tessellator::stroke(const DrawCommand& c, const Affine2& m, Color color) {
         _stroker.line(_out, m.apply(p[0]), m.apply(p[1]), width, color, _white_uv, aa);
         return;
     }
-    _scratch.resize(c.point_count);
-    for (uint32_t i = 0; i < c.point_count; ++i) _scratch[i] = m.apply(p[i]);
     PathEnd end = (c.flags & draw_flag::Closed) ? PathEnd::Closed : PathEnd::Open;
-    _stroker.stroke(_out, _scratch, width, color, _white_uv, aa, end);
+    _stroker.stroke(_out, std::span<const Vec2>(p, c.point_count), m, width, color, _white_uv, aa, end);
 }
 
 void Tessellator::disc(const DrawCommand& c, const Affine2& m, Color color) {

@@ -33,7 +33,7 @@ private:
     ConvexFiller _filler;
     const DrawList* _list = nullptr;
     const DrawItem* _item = nullptr;
-    std::vector<Vec2> _scratch;  /**< transformed stroke and convex fill points */
+    std::vector<Vec2> _scratch;  /**< transformed convex fill points */
 };
 
 }  // namespace eng
