@@ -1,12 +1,14 @@
 #pragma once
-// Stands in for the world view and its effects layer until they are built: it keeps the map
-// record it is given and draws nothing, so the dispatcher can run against a real server.
+// Stands in for the world view until it is built: it keeps the map record it is given and draws
+// nothing of its own, so the dispatcher can run against a real server. Its effects layer is the
+// real one, a child "fx" at its origin.
 #include "engine/scene/node.h"
 #include "game/core/ports.h"
+#include "game/fx/quil_fx_layer.h"
 
-class QuilWorldPlaceholder : public eng::Node, public QuilWorldPort, public QuilFxPort {
+class QuilWorldPlaceholder : public eng::Node, public QuilWorldPort {
 public:
-    QuilWorldPlaceholder() : eng::Node("world") {}
+    QuilWorldPlaceholder() : eng::Node("world") { _fx = make_child<QuilFxLayer>(); }
 
     // ---- QuilWorldPort -----------------------------------------------------------------
     void set_visible(bool v) override { eng::Node::set_visible(v); }
@@ -28,25 +30,9 @@ public:
     void set_selected_monster(const eng::Json&) override {}
     void refresh_story_npcs(int) override {}
     void set_player_level(int) override {}
-    QuilFxPort& fx() override { return *this; }
-
-    // ---- QuilFxPort --------------------------------------------------------------------
-    void clear_all() override {}
-    void spawn_fx(eng::Vec2, std::string_view, int, std::string_view, eng::Color) override {}
-    void spawn_strip(eng::Vec2, std::string_view, int, float) override {}
-    void spawn_projectile_strip(eng::Vec2, eng::Vec2, std::string_view, float) override {}
-    void spawn_number(eng::Vec2, std::string_view, eng::Color, float, float) override {}
-    void spawn_burst(eng::Vec2, eng::Color, bool, bool) override {}
-    void spawn_ring(eng::Vec2, eng::Color, float) override {}
-    void spawn_glow(std::string_view, eng::Vec2, int, eng::Color, float, eng::Vec2, const std::vector<eng::Vec2>&,
-                    const eng::Json&, int) override {}
-    bool has_fx_kind(std::string_view) const override { return false; }
-    void tribulation_gather(const eng::Json&, eng::Vec2, bool) override {}
-    void tribulation_strike(const eng::Json&, eng::Vec2, bool, int, int, bool) override {}
-    void tribulation_end(const eng::Json&, eng::Vec2, bool) override {}
-    void tribulation_remove(const eng::Json&) override {}
-    void tribulation_clear() override {}
+    QuilFxPort& fx() override { return *_fx; }
 
 private:
     eng::Json _map = eng::Json::object();  /**< the last map record set */
+    QuilFxLayer* _fx = nullptr;            /**< child "fx" */
 };

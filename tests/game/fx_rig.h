@@ -1,0 +1,88 @@
+#pragma once
+// The real effects layer in a scene tree, with the style kit's picture lookup over a null
+// renderer's cache and fixture pictures in a temporary resource folder. Frames are stepped and
+// drawn by hand; the four canvases are read back through DrawProbe.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/io/resources.h"
+#include "engine/render/image.h"
+#include "engine/render/null/null_renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/render/texture_store.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/viewport.h"
+#include "game/fx/quil_fx_layer.h"
+#include "game/fx/quil_fx_strips.h"
+#include "game/ui/quil_style.h"
+#include "support/draw_probe.h"
+#include "support/temp_dir.h"
+
+namespace fx_test {
+
+/** A picture of cells side by side, each cell_w × h: its left half `left`, its right half clear. */
+inline eng::Image strip_picture(int frames, int cell_w, int h, const uint8_t (&left)[4]) {
+    eng::Image img;
+    img.width = frames * cell_w;
+    img.height = h;
+    img.rgba.assign(size_t(img.width) * size_t(h) * 4, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (x % cell_w < cell_w / 2)
+                for (int c = 0; c < 4; ++c) img.rgba[(size_t(y) * size_t(img.width) + size_t(x)) * 4 + c] = left[c];
+    return img;
+}
+
+/** Writes the strip picture of a FX_STRIPS row under dir (cells 8 px wide unless asked). */
+inline bool write_strip(const std::filesystem::path& dir, std::string_view name, int cell_w = 8, int h = 8,
+                        const uint8_t (&left)[4] = {255, 255, 255, 255}) {
+    const quil_fx::StripRow* row = quil_fx::find_strip(name);
+    if (!row) return false;
+    std::filesystem::create_directories(dir / "assets/fx");
+    return eng::save_png((dir / std::string(row->path)).string(), strip_picture(row->frames, cell_w, h, left),
+                         eng::PngAlpha::Keep);
+}
+
+/** Picture lookups answered from a folder through a cache over store, for the rig's life. */
+class TextureScope {
+public:
+    TextureScope(eng::TextureStore& store, const std::filesystem::path& dir) : _cache(store) {
+        QuilStyle::use_textures(&_cache, eng::Resources(dir));
+    }
+    ~TextureScope() { QuilStyle::use_textures(nullptr, eng::Resources("")); }
+    TextureScope(const TextureScope&) = delete;
+    TextureScope& operator=(const TextureScope&) = delete;
+
+private:
+    eng::TextureCache _cache;
+};
+
+class LayerRig : public ::testing::Test {
+protected:
+    void SetUp() override {
+        layer = tree.root().make_child<QuilFxLayer>();
+        layer->reseed(7);
+    }
+    /** One frame: the step, then the drawing of every canvas that asked for it. */
+    void frame(double dt) {
+        tree.step(dt);
+        draw();
+    }
+    void draw() { tree.draw(eng::Viewport::fit(eng::Viewport::BASE_CANVAS)); }
+
+    test::DrawProbe main() const { return test::DrawProbe(layer->draw_list()); }
+    test::DrawProbe strips() const { return test::DrawProbe(layer->strips_node()->draw_list()); }
+    test::DrawProbe ground() const { return test::DrawProbe(layer->ground_layer()->draw_list()); }
+    test::DrawProbe glow() const { return test::DrawProbe(layer->glow_layer()->draw_list()); }
+    const fx_record& rec(size_t i = 0) const { return layer->records()[i]; }
+
+    test::TempDir dir;
+    eng::NullRenderer store;
+    TextureScope textures{store, dir.path()};
+    eng::SceneTree tree;
+    QuilFxLayer* layer = nullptr;
+};
+
+}  // namespace fx_test
