@@ -1,0 +1,38 @@
+#pragma once
+// The effect gallery's command line: which effects, at which ages, where, and how the pictures
+// are laid out. Every option is "--name=value" or a bare flag.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace fx_gallery {
+
+struct Options {
+    std::vector<std::string> kinds;  /**< --kind= (repeatable) or --all */
+    std::vector<double> ks;          /**< --k=: poses as progress 0..1 */
+    std::vector<double> ts;          /**< --t=: poses as ages in s (used when --k= is absent) */
+    eng::Vec2 pos{1000, 900};        /**< --pos=: the effect's origin (the caster's feet) */
+    std::optional<eng::Vec2> to;     /**< --to=: the end point; default pos + (300, 0) */
+    std::vector<eng::Vec2> targets;  /**< --targets=x,y;x,y;… */
+    std::optional<eng::Vec2> cam;    /**< the camera point; default pos */
+    bool raised = false;             /**< --raised: the effect starts 62 px above pos */
+    int dir = 1;
+    float scale = 1.0f;
+    std::optional<eng::Color> color; /**< --color=r,g,b[,a]; default: the spawn call's own */
+    int wt = 5;
+    uint64_t seed = 1;
+    float zoom = 0.5f;
+    int w = 1280, h = 720;           /**< picture (or sheet) size in px */
+    std::string out = "screenshots-fx";
+    bool sheet = false;              /**< one contact sheet per kind, poses in a labelled grid */
+};
+
+/** The options, or an error text in `error` (an unknown option or a malformed value). */
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
+
+/** Every kind the gallery can show. */
+const std::vector<std::string>& all_kinds();
+
+}  // namespace fx_gallery
