@@ -4,11 +4,13 @@
 //   fx_layer_frame  a town fight at zoom 0.5: 24 element strips, 8 slashes, 4 bursts, 4 rings and
 //                   20 outlined texts at spread ages. cpu_ms counts the step, the four recordings and
 //                   the renderer's batch build and upload; drawing on the GPU is apart.
+// allocs counts heap allocations once warm: the spawns reuse dropped records and nothing else allocates.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 
+#include "alloc_counter.h"
 #include "fx_bench_rig.h"
 #include "plain_line.h"
 
@@ -75,15 +77,18 @@ void fx_layer_step(benchmark::State& state) {
         refill();
     }
     double us = 0;
+    size_t allocs = 0;
     for (auto _ : state) {
+        const size_t a0 = bench::allocations();
         const auto t0 = Clock::now();
         rig.layer->process(1.0 / 60.0);
         us += us_since(t0);
+        allocs += bench::allocations() - a0;
         refill();
     }
     char line[128];
-    std::snprintf(line, sizeof line, "fx_layer_step records=%d nums=%d us_per_step=%.2f", RECORDS, NUMS,
-                  us / double(std::max<int64_t>(state.iterations(), 1)));
+    std::snprintf(line, sizeof line, "fx_layer_step records=%d nums=%d us_per_step=%.2f allocs=%zu", RECORDS, NUMS,
+                  us / double(std::max<int64_t>(state.iterations(), 1)), allocs);
     bench::set_plain_line("fx_layer_step", line);
 }
 
@@ -100,6 +105,7 @@ void fx_layer_frame(benchmark::State& state) {
     }
     double cpu_ms = 0;
     uint32_t calls = 0;
+    const size_t a0 = bench::allocations();
     for (auto _ : state) {
         refill_fight(fx, i);
         const auto t0 = Clock::now();
@@ -110,10 +116,13 @@ void fx_layer_frame(benchmark::State& state) {
         cpu_ms += step_ms + record_ms + rig.renderer->stats().build_ms + rig.renderer->stats().upload_ms;
         calls = std::max(calls, rig.renderer->stats().draw_calls);
     }
+    const double frames = double(std::max<int64_t>(state.iterations(), 1));
+    const double allocs = double(bench::allocations() - a0) / frames;
     const int effects = FIGHT_STRIPS + FIGHT_SLASHES + FIGHT_BURSTS + FIGHT_RINGS;
     char line[160];
-    std::snprintf(line, sizeof line, "fx_layer_frame effects=%d nums=%d cpu_ms=%.3f draw_calls=%u", effects,
-                  FIGHT_TEXTS, cpu_ms / double(std::max<int64_t>(state.iterations(), 1)), calls);
+    std::snprintf(line, sizeof line,
+                  "fx_layer_frame effects=%d nums=%d cpu_ms=%.3f draw_calls=%u allocs_per_frame=%.2f", effects,
+                  FIGHT_TEXTS, cpu_ms / frames, calls, allocs);
     bench::set_plain_line("fx_layer_frame", line);
 }
 

@@ -86,19 +86,20 @@ TEST_F(FxStep, AStripSpawnedAfterTheStepIsDrawnFromTheNextFrameWhileItemsStayRig
     layer->spawn_strip({0, 0}, "hit");
     layer->spawn_strip({10, 0}, "heal");
     frame(0.3);
-    const uint32_t heal = layer->records()[1].tex.id;
+    const eng::Texture heal = layer->records()[1].tex;
     // The step of this frame drops "hit" (the records move up); a deferred call then spawns.
     tree.call_deferred([&] { layer->spawn_strip({20, 0}, "kim_aoe"); });
     frame(0.3);
     ASSERT_EQ(layer->active_fx(), 2);
     auto probe = strips();
     ASSERT_EQ(probe.size(), 1u) << "the new strip waits for its first step";
-    EXPECT_EQ(probe.commands()[0].texture, heal);
+    const eng::Texture pictures[] = {heal, layer->records()[1].tex};
+    EXPECT_EQ(probe.picture_of(probe.commands()[0], pictures), 0);
     frame(0.1);
     probe = strips();
     ASSERT_EQ(probe.size(), 2u);
-    EXPECT_EQ(probe.commands()[0].texture, heal);
-    EXPECT_EQ(probe.commands()[1].texture, layer->records()[1].tex.id);
+    EXPECT_EQ(probe.picture_of(probe.commands()[0], pictures), 0);
+    EXPECT_EQ(probe.picture_of(probe.commands()[1], pictures), 1);
     EXPECT_DOUBLE_EQ(layer->records()[1].t, 0.1) << "aged once before it was first drawn";
 }
 

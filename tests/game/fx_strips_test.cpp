@@ -21,8 +21,9 @@ protected:
         return cmds.front();
     }
     int frame_of(const eng::DrawCommand& c, const fx_record& r) const {
-        const float u0 = std::min(strips().uvs(c)[0].x, strips().uvs(c)[1].x);
-        return int(std::floor(u0 * float(r.tex.width) / 8.0f));
+        const auto uv = strips().uvs(c);
+        const float x0 = test::DrawProbe::texel_of({std::min(uv[0].x, uv[1].x), uv[0].y}, r.tex).x;
+        return int(std::floor(x0 / 8.0f));
     }
 };
 
@@ -133,7 +134,8 @@ TEST_F(FxStrips, CellsAreGroupedByPictureKeepingOrderWithinEach) {
     frame(0.01);
     const auto probe = strips();
     ASSERT_EQ(probe.size(), 20u);
-    EXPECT_EQ(probe.texture_runs().size(), 4u) << "one run per picture";
+    const eng::Texture pictures[] = {rec(0).tex, rec(1).tex, rec(2).tex, rec(3).tex};
+    EXPECT_EQ(probe.picture_runs(pictures), (std::vector<int>{0, 1, 2, 3})) << "one run per picture";
     // Within the first picture's run, the cells keep their spawn order.
     for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(probe.points(probe.commands()[i])[0].x, float(4 * i) - 200.0f);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Reads a node's recorded DrawList back: commands by op, flag and texture, runs of one texture,
+// Reads a node's recorded DrawList back: commands by op, flag and texture, runs of one picture,
 // the bounding box of the geometry (through each command's transform) and the first number that
 // is not finite. Painter tests check shapes by it without a GPU.
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
 
 namespace test {
 
@@ -48,13 +49,36 @@ public:
         if (!(c.flags & eng::draw_flag::Textured)) return {};
         return std::span<const eng::Vec2>(_list->points()).subspan(c.points + c.point_count, c.point_count);
     }
-    /** Texture ids of consecutive textured commands, one entry per run of the same id. */
-    std::vector<uint32_t> texture_runs() const {
-        std::vector<uint32_t> runs;
+    /** The picture of pictures that a textured command samples (by texture, layer and texel region
+     *  of its uvs' centre); -1 for none. */
+    int picture_of(const eng::DrawCommand& c, std::span<const eng::Texture> pictures) const {
+        const auto uv = uvs(c);
+        if (uv.empty()) return -1;
+        eng::Vec2 mid;
+        for (eng::Vec2 p : uv) mid += p * (1.0f / float(uv.size()));
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            const eng::Texture& t = pictures[i];
+            if (c.texture != t.id || c.layer != uint32_t(t.layer)) continue;
+            const eng::Vec2 texel = texel_of(mid, t);
+            if (texel.x >= 0 && texel.y >= 0 && texel.x <= float(t.width) && texel.y <= float(t.height)) return int(i);
+        }
+        return -1;
+    }
+    /** For each run of consecutive textured commands of one picture, that picture's index. */
+    std::vector<int> picture_runs(std::span<const eng::Texture> pictures) const {
+        std::vector<int> runs;
         for (const eng::DrawCommand& c : commands()) {
-            if (c.texture != 0 && (runs.empty() || runs.back() != c.texture)) runs.push_back(c.texture);
+            if (!(c.flags & eng::draw_flag::Textured)) continue;
+            const int p = picture_of(c, pictures);
+            if (runs.empty() || runs.back() != p) runs.push_back(p);
         }
         return runs;
+    }
+    /** A normalised coordinate back in texels of the picture t. */
+    static eng::Vec2 texel_of(eng::Vec2 uv, const eng::Texture& t) {
+        const float pw = t.page_width > 0 ? float(t.page_width) : float(t.width);
+        const float ph = t.page_height > 0 ? float(t.page_height) : float(t.height);
+        return {uv.x * pw - float(t.x), uv.y * ph - float(t.y)};
     }
 
     /** Box of every command's positions through its transform (stroke widths and disc radii not counted). */

@@ -50,10 +50,10 @@ void QuilFxStrips::group_by_picture() {
     _group.clear();
     for (uint32_t i : items) {
         if (i >= _records.size()) continue;  // items is public: never read past the live records
-        const uint32_t id = _records[i].tex.id;
-        auto it = std::find(_pictures.begin(), _pictures.end(), id);
+        const eng::Texture& tex = _records[i].tex;
+        auto it = std::find(_pictures.begin(), _pictures.end(), tex);
         _group.push_back(uint32_t(it - _pictures.begin()));
-        if (it == _pictures.end()) _pictures.push_back(id);
+        if (it == _pictures.end()) _pictures.push_back(tex);
     }
     _starts.assign(_pictures.size() + 1, 0);
     for (uint32_t g : _group) ++_starts[g + 1];
@@ -67,7 +67,7 @@ void QuilFxStrips::group_by_picture() {
 
 void QuilFxStrips::draw(eng::Canvas& canvas) {
     // Additive blending sums the same whatever the order, so cells of one picture go together:
-    // one batch per picture instead of one per change of picture.
+    // pictures with a texture of their own then cost one batch each instead of one per change.
     group_by_picture();
     for (uint32_t i : _order) {
         const fx_record& r = _records[i];

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "game/fx/quil_fx_records.h"
 
@@ -78,7 +79,7 @@ private:
 
     const quil_fx::RecordPool<fx_record>& _records;
     std::vector<uint32_t> _order;     /**< items regrouped; reused every frame */
-    std::vector<uint32_t> _pictures;  /**< texture ids in first-seen order; reused */
+    std::vector<eng::Texture> _pictures;  /**< pictures in first-seen order; reused */
     std::vector<uint32_t> _group;     /**< per item, its index in _pictures; reused */
     std::vector<uint32_t> _starts;    /**< counting sort: first slot per picture; reused */
 };
