@@ -29,12 +29,19 @@ Vec2 box_centre(const eng::DrawList& list, const eng::DrawCommand& c) {
     return (lo + hi) * 0.5f;
 }
 
+/** Plain rectangles: the nameplate's backing and bar (body frames are textured). */
 std::vector<const eng::DrawCommand*> quads(const eng::DrawList& list) {
     std::vector<const eng::DrawCommand*> out;
     for (const auto& c : list.commands()) {
-        if (c.op == DrawOp::Fill && (c.flags & eng::draw_flag::Quad)) out.push_back(&c);
+        if (c.op == DrawOp::Fill && (c.flags & eng::draw_flag::Quad) && c.texture == 0) out.push_back(&c);
     }
     return out;
+}
+
+/** The nameplate's title: the last text drawn (a drawn figure's letter comes before it). */
+world_test::DrawnText title_of(const eng::DrawList& list) {
+    const auto t = texts_of(list);
+    return t.empty() ? world_test::DrawnText{} : t.back();
 }
 
 class ActorDraw : public ::testing::Test {
@@ -68,18 +75,18 @@ TEST_F(ActorDraw, NameplateColourByPkThenKind) {
         a.is_boss = c.boss;
         a.pk = c.pk;
         a._spawn_t = 0.25;  // half faded in: the title takes the actor's alpha
-        const auto t = texts_of(drawn(a));
-        ASSERT_EQ(t.size(), 1u);
-        EXPECT_EQ(t[0].color, c.want.with_alpha(0.5f)) << c.kind << c.boss << c.pk;
-        EXPECT_EQ(t[0].outline, 5.0f);
-        EXPECT_EQ(t[0].outline_color, eng::Color(0, 0, 0, 0.425f));
-        EXPECT_EQ(t[0].size, c.boss ? 20.0f : 17.0f);
+        const auto t = title_of(drawn(a));
+        EXPECT_EQ(t.text, "Lâm Phong");
+        EXPECT_EQ(t.color, c.want.with_alpha(0.5f)) << c.kind << c.boss << c.pk;
+        EXPECT_EQ(t.outline, 5.0f);
+        EXPECT_EQ(t.outline_color, eng::Color(0, 0, 0, 0.425f));
+        EXPECT_EQ(t.size, c.boss ? 20.0f : 17.0f);
     }
 }
 
 TEST_F(ActorDraw, TitleJoinsNameAndSubAndShrinksWhileTooWide) {
     QuilActor& a = add("player", "Lâm Phong", "Trúc Cơ tầng 3");
-    EXPECT_EQ(texts_of(drawn(a))[0].text, "Lâm Phong · Trúc Cơ tầng 3");
+    EXPECT_EQ(title_of(drawn(a)).text, "Lâm Phong · Trúc Cơ tầng 3");
 
     const std::string wide(32, 'W');
     QuilActor& b = add("player", wide.c_str());
@@ -100,7 +107,7 @@ TEST_F(ActorDraw, AVeryLongNameIsCutAfter120CodePoints) {
     std::string name;
     for (int i = 0; i < 200; ++i) name += "Đ";
     QuilActor& a = add("player", name.c_str());
-    const std::string title = texts_of(drawn(a))[0].text;
+    const std::string title = title_of(drawn(a)).text;
     EXPECT_EQ(eng::utf8::length(title), 121u);
     EXPECT_EQ(title.substr(title.size() - 3), "…");
     EXPECT_EQ(title.substr(0, 6), "ĐĐĐ");
@@ -150,11 +157,10 @@ TEST_F(ActorDraw, HitPointBar) {
 }
 
 TEST_F(ActorDraw, AnEmptyNameDrawsNoPlate) {
-    QuilActor& a = add("player", "");
+    QuilActor& a = add("monster", "");
     const auto& list = drawn(a);
-    EXPECT_TRUE(texts_of(list).empty());
+    EXPECT_TRUE(texts_of(list).empty()) << "neither the title nor the drawn figure's letter";
     EXPECT_TRUE(quads(list).empty());
-    EXPECT_EQ(list.commands().size(), 2u) << "the two shadow ellipses alone";
 }
 
 TEST_F(ActorDraw, MarksStayOnTheFeetWhileKnockbackMovesThePlate) {
@@ -176,6 +182,8 @@ TEST_F(ActorDraw, MarksStayOnTheFeetWhileKnockbackMovesThePlate) {
         DrawOp::Stroke,                                                // spawn ring
         DrawOp::Stroke, DrawOp::Stroke, DrawOp::Disc, DrawOp::Disc,    // boss ring
         DrawOp::Disc,   DrawOp::Disc,   DrawOp::Disc, DrawOp::Disc,
+        DrawOp::Fill,   DrawOp::Stroke, DrawOp::Disc, DrawOp::Stroke,  // drawn figure: body, shoulders,
+        DrawOp::Disc,   DrawOp::Text,                                  // head, hair, nose, letter
         DrawOp::Fill,   DrawOp::Text,   DrawOp::Fill, DrawOp::Fill,    // nameplate
     };
     ASSERT_EQ(ops, want);
@@ -192,20 +200,23 @@ TEST_F(ActorDraw, MarksStayOnTheFeetWhileKnockbackMovesThePlate) {
     EXPECT_NEAR(list.points()[cmds[8].points].y, -2.0f, 1e-3f) << "dots on the flattened ring";
     EXPECT_NEAR(list.points()[cmds[8].points].x, r, 1e-3f);
 
-    const auto t = texts_of(list);
+    EXPECT_NEAR(box_centre(list, cmds[14]).x, 10.0f, 1e-3f) << "the body moves with the knockback";
+    EXPECT_NEAR(list.points()[cmds[16].points].y, -5.0f - 128 + float(a._breath().x) + 0.17f * 128, 1e-3f)
+        << "the head breathes";
+
+    const auto t = title_of(list);
     const float w = a.nameplate().width();
-    EXPECT_NEAR(t[0].baseline_left.x, 6.0f - w / 2, 1e-3f) << "60 % of the knockback";
-    EXPECT_NEAR(t[0].baseline_left.y, -128 - 14 - 3.0f, 1e-3f);
+    EXPECT_NEAR(t.baseline_left.x, 6.0f - w / 2, 1e-3f) << "60 % of the knockback";
+    EXPECT_NEAR(t.baseline_left.y, -128 - 14 - 3.0f, 1e-3f);
 }
 
 TEST_F(ActorDraw, BaselineRisesWithTheRider) {
     QuilActor& a = add("player", "Lâm Phong");
     a.mount = "sword";
     a._kb = {5, -10};
-    const auto t = texts_of(drawn(a));
-    EXPECT_NEAR(t[0].baseline_left.y, -128 - 30 - 14 - 6, 1e-3f);
+    EXPECT_NEAR(title_of(drawn(a)).baseline_left.y, -128 - 30 - 14 - 6, 1e-3f);
     a.set_dead(true);
-    EXPECT_NEAR(texts_of(drawn(a))[0].baseline_left.y, -128 - 14 - 6, 1e-3f) << "no lift while dead";
+    EXPECT_NEAR(title_of(drawn(a)).baseline_left.y, -128 - 14 - 6, 1e-3f) << "no lift while dead";
 }
 
 TEST_F(ActorDraw, AnUnchangedPlateIsLaidOutOnce) {
@@ -219,7 +230,7 @@ TEST_F(ActorDraw, AnUnchangedPlateIsLaidOutOnce) {
     rig.frame();
     drawn(a);
     EXPECT_EQ(a.nameplate().layouts(), 2);
-    EXPECT_EQ(texts_of(a.draw_list())[0].text, "Lâm Phong · Kim Đan");
+    EXPECT_EQ(title_of(a.draw_list()).text, "Lâm Phong · Kim Đan");
     a.is_boss = true;
     rig.frame();
     drawn(a);

@@ -10,8 +10,10 @@
 //   quil_actor_facing.cpp   facing rules
 //   quil_actor_clocks.cpp   effects, queries, the idle weapon clock, animation, breathing, frame step
 //   quil_actor_draw.cpp     the drawing order, one call per step
-// Painters are stateless classes beside it (QuilActorMarks, QuilShapes); the nameplate keeps its
-// laid-out title (QuilNameplate).
+//   quil_actor_body.cpp     the attack phase and which strips carry the weapon
+// Painters are stateless classes beside it (QuilActorMarks, QuilBodyPainter, QuilShapes); the
+// strips and their choice are QuilStrips and QuilStripChoice; the nameplate keeps its laid-out
+// title (QuilNameplate).
 //
 // Fields are public: the world view, the main controller, the self-test and the capture tools
 // write them directly. Hit points, the name and the dead flag go through the accessors of
@@ -28,6 +30,8 @@
 #include "engine/scene/node.h"
 #include "game/core/ports.h"
 #include "game/world/quil_nameplate.h"
+#include "game/world/quil_strip_choice.h"
+#include "game/world/quil_strips.h"
 
 /** One trail_particle of a mounted character, in the actor's own frame (relative to its feet). */
 struct QuilTrailParticle {
@@ -166,6 +170,11 @@ public:
         double z = 1.0;
     };
     Breath _breath() const;
+    /** The per-character phase, fixed now when it was not yet. */
+    double phase() const {
+        if (_phase < 0) _breath();
+        return _phase;
+    }
     void _update_idle_weapon(double dt);
     /** Opacity of the whole character: the spawn fade, or the death fade while dead. */
     double draw_alpha() const;
@@ -182,8 +191,30 @@ public:
     void _draw_vip_aura(eng::Canvas& c, eng::Vec2 base, double alpha, Front front) {
         (void)c, (void)base, (void)alpha, (void)front;
     }
-    /** Drawing steps 10 to 18: the body strip and the weapon around it. */
-    void _draw_body_and_weapon(eng::Canvas& c, eng::Vec2 base, double alpha) { (void)c, (void)base, (void)alpha; }
+
+    // ---- weapon rig: painted by its own painter, nothing until it exists -----------------------
+    /** Drawing steps 12 to 14 (the pose, a painted sword's back glow, a weapon behind the body). */
+    void _draw_weapon_back(eng::Canvas& c, eng::Vec2 weapon_base, double alpha, const QuilSpriteStrip& s) {
+        (void)c, (void)weapon_base, (void)alpha, (void)s;
+    }
+    /** Drawing steps 16 to 18 (the strap, a painted sword's front glow, a weapon in front, the seal). */
+    void _draw_weapon_front(eng::Canvas& c, eng::Vec2 weapon_base, double alpha, const QuilSpriteStrip& s) {
+        (void)c, (void)weapon_base, (void)alpha, (void)s;
+    }
+
+    // ---- sprite strips and the body (quil_actor_body.cpp) -------------------------------------
+    /** The strip at assets/td/<rel>, cached for the run. */
+    static const QuilSpriteStrip& strip(std::string_view rel) { return QuilStrips::strip(rel); }
+    /** The strip for the current animation and facing; empty means the drawn figure. */
+    const QuilSpriteStrip& _strip_for() const { return QuilStripChoice::_strip_for(*this, _strip_memo); }
+    bool _sword_baked_wanted(std::string_view anim) const { return QuilStripChoice::_sword_baked_wanted(*this, anim); }
+    bool _baked_atk(const QuilSpriteStrip& s) const { return QuilStripChoice::_baked_atk(*this, s); }
+    /** The first "down" idle frame as the effects layer's ghost picture, or {}. */
+    Json body_frame() const { return QuilStripChoice::body_frame(*this); }
+    /** 0 at the start of an attack, 1 at its end and when not attacking. */
+    double attack_phase() const;
+    /** Drawing step 11: the weapon is part of the body's picture. */
+    bool _weapon_painted(const QuilSpriteStrip& s) const;
 
     // ---- QuilActorPort ------------------------------------------------------------------------
     double hp() const override { return _hp; }
@@ -198,6 +229,9 @@ public:
     void set_position(eng::Vec2 p) override { eng::Node::set_position(p); }
     bool dead() const override { return _dead; }
     bool boss() const override { return is_boss; }
+
+    /** The strip choice's last inputs and answer. */
+    mutable QuilStripMemo _strip_memo;
 
     /** The nameplate and its laid-out title (tests read its layout count). */
     const QuilNameplate& nameplate() const { return _nameplate; }

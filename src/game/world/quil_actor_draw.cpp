@@ -1,6 +1,9 @@
 // The drawing order of a whole character. Steps 3 to 7 stay at the foot point; the knockback
 // moves what is drawn from step 8 on, and the nameplate by 60 %.
+#include <cmath>
+
 #include "engine/render/canvas.h"
+#include "game/world/quil_body_painter.h"
 #include "game/world/quil_actor.h"
 #include "game/world/quil_actor_marks.h"
 
@@ -15,7 +18,16 @@ void QuilActor::draw(eng::Canvas& c) {
     const eng::Vec2 base = eng::Vec2{0.0f, float(-hover)} + _kb;        // 8
     _draw_realm_radiance(c, base, alpha);                               // 9
     _draw_vip_aura(c, base, alpha, Front::No);
-    _draw_body_and_weapon(c, base, alpha);                              // 10-18
+    const QuilSpriteStrip& s = _strip_for();                            // 10
+    const float strain = float(_trib_strain), tremble = float(std::sin(31.0 * _t + phase()));
+    const eng::Vec2 weapon_base = base + eng::Vec2{tremble * strain * 1.5f, strain * float(target_h) * 0.1f};
+    _draw_weapon_back(c, weapon_base, alpha, s);                        // 11-14
+    if (s.empty()) {                                                    // 15
+        QuilBodyPainter::_draw_fallback(*this, c, base, alpha);
+    } else {
+        QuilBodyPainter::_draw_strip(*this, c, s, base, alpha);
+    }
+    _draw_weapon_front(c, weapon_base, alpha, s);                       // 16-18
     _draw_vip_aura(c, base, alpha, Front::Yes);                         // 19
     _nameplate.draw(*this, c, alpha, hover);                            // 20
 }
