@@ -97,8 +97,9 @@ TEST_F(ContentAssets, EveryManifestStripLaysItsFramesSideBySide) {
         EXPECT_GT(eng::read_num(entry, "fps"), 0.0);
         EXPECT_EQ(img->w, fw * frames);
         EXPECT_EQ(img->h, fh);
-        // A 128 px wide multi-frame strip reads as an attack with the weapon painted in.
-        if (rel.rfind("chars/", 0) == 0) { EXPECT_NE(fw, 128); }
+        // A 128 px wide multi-frame strip reads as an attack with the weapon painted in: only the
+        // attack strips may have that width.
+        if (rel.starts_with("chars/")) { EXPECT_EQ(fw == 128, rel.ends_with("_atk.png")); }
     }
 }
 
