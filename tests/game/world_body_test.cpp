@@ -122,7 +122,9 @@ TEST_F(BodyPaint, IdleBodyComesInTwoSlicesOverPlantedFeet) {
     p._t = 2.0;
     const auto q = frames(p);
     ASSERT_EQ(q.size(), 20u) << "each copy and the frame as two slices";
-    const float h = 128, w = 96, fh = 128, tex_h = 128;
+    const float h = 128, w = 96, fh = 128;
+    const eng::Texture tex = p._strip_for().tex;
+    const auto v = [&](float texel_y) { return tex.uv({0, texel_y}).y; };
     const float amp = 0.75f;
     const float bob = float(p._breath().x) * amp;
     const float sway = float(std::sin((p._t + p._phase) * 1.15)) * 0.45f * amp;
@@ -131,13 +133,13 @@ TEST_F(BodyPaint, IdleBodyComesInTwoSlicesOverPlantedFeet) {
     EXPECT_NEAR(lower.corner[0].x, -w / 2, 1e-3f);
     EXPECT_NEAR(lower.corner[0].y, -0.38f * h, 1e-3f);
     EXPECT_NEAR(lower.corner[2].y, 0.0f, 1e-3f);
-    EXPECT_NEAR(lower.uv[0].y, (0.62f * fh + 0.5f) / tex_h, 1e-5f) << "rows from 0.62 fh";
-    EXPECT_NEAR(lower.uv[2].y, (fh - 0.5f) / tex_h, 1e-5f);
+    EXPECT_NEAR(lower.uv[0].y, v(0.62f * fh + 0.5f), 1e-6f) << "rows from 0.62 fh (half a texel in)";
+    EXPECT_NEAR(lower.uv[2].y, v(fh - 0.5f), 1e-6f);
     EXPECT_NEAR(upper.corner[0].x, -w / 2 + sway, 1e-3f);
     EXPECT_NEAR(upper.corner[0].y, -h + bob, 1e-3f);
     EXPECT_NEAR(upper.corner[2].y - upper.corner[0].y, 0.62f * h + 4, 1e-3f);
-    EXPECT_NEAR(upper.uv[0].y, 0.5f / tex_h, 1e-5f);
-    EXPECT_NEAR(upper.uv[2].y, (0.62f * fh + fh * 4 / h - 0.5f) / tex_h, 1e-5f) << "4 px of overlap";
+    EXPECT_NEAR(upper.uv[0].y, v(0.5f), 1e-6f);
+    EXPECT_NEAR(upper.uv[2].y, v(0.62f * fh + fh * 4 / h - 0.5f), 1e-6f) << "4 px of overlap";
     EXPECT_NE(sway, 0.0f);
 }
 
