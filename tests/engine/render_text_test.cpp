@@ -48,8 +48,10 @@ TEST(FontLibrary, BadSizesAndBadBytesMeasureSafely) {
 
 TEST(FontLibrary, EveryCodePointOfTheInterfaceFindsAFace) {
     FontLibrary fonts;
-    // Vietnamese precomposed letters, curly quotes, the CJK name and the keyboard symbols.
-    for (char32_t cp : {U'Đ', U'ă', U'ậ', U'ữ', U'“', U'”', U'仙', U'⇧', U'⌫', U'␣', U'⏎', U'⚠', U'✓'}) {
+    // Vietnamese precomposed letters, curly quotes, the CJK name, the keyboard symbols and the HUD's
+    // marks (menu, close, page swap, bullets, arrows, the boss's swords, the chat's full-width bracket).
+    for (char32_t cp : {U'Đ', U'ă', U'ậ', U'ữ', U'“', U'”', U'仙', U'⇧', U'⌫', U'␣', U'⏎', U'⚠', U'✓', U'☰', U'✕',
+                        U'⇄', U'•', U'◆', U'▸', U'⚔', U'［', U'−', U'…', U'—', U'·'}) {
         GlyphRef g = fonts.lookup(0, cp);
         EXPECT_NE(g.index, 0u) << "no glyph for U+" << std::hex << uint32_t(cp);
     }

@@ -7,7 +7,9 @@
 #include "engine/ui/gui.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
+#include "engine/ui/tooltip_view.h"
 #include "game/core/quil_main_vignette.h"
+#include "game/hud/quil_hud.h"
 #include "game/net/quil_net.h"
 #include "game/net_rig.h"
 #include "game/startup_env.h"
@@ -48,7 +50,10 @@ TEST(StartupScene, NodesAreBuiltInOrderWithTheLoginScreenShown) {
     EXPECT_EQ(child_names(*m.ui_layer),
               (std::vector<std::string>{"trib_dark", "trib_flash", "hud", "panels", "sect_choice", "vignette",
                                         "banner_title", "banner_sub", "trib_dialog", "login_screen",
-                                        "create_screen"}));
+                                        "create_screen", "tooltip"}));
+    EXPECT_EQ(static_cast<QuilHudPort*>(m.hud_view), m.hud);
+    EXPECT_EQ(m.ui_layer->find_child("hud"), m.hud_view);
+    EXPECT_TRUE(dynamic_cast<eng::TooltipView*>(m.ui_layer->child(m.ui_layer->child_count() - 1)));
     EXPECT_EQ(static_cast<QuilNetPort*>(m.net_client), m.net);
     EXPECT_FALSE(m.ui_layer->find_child("world"));
     EXPECT_FALSE(m.find_child("world")->visible());

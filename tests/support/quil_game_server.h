@@ -36,6 +36,8 @@ public:
     int count(std::string_view type) const;
     /** "enter_ok" answers sent so far; each places the player 10 px further right. */
     int entries() const { return _entries; }
+    /** Sends one frame to the client on the current connection, as the server pushes updates. */
+    void push(const eng::Json& msg) { _ws.send({eng::dump_json(msg)}); }
     /** Closes the current connection with a code, as a server restart would. */
     void drop(int code = 4000) { _ws.close(code); }
 

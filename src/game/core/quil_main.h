@@ -50,6 +50,7 @@ class LineEdit;
 class TextureRect;
 }  // namespace eng
 
+class QuilHud;
 class QuilNet;
 class QuilSectChoice;
 
@@ -125,6 +126,7 @@ public:
     QuilNet* net_client = nullptr;    /**< the network client behind `net`; first child */
     eng::Node* ui_layer = nullptr;    /**< the overlay layer of every screen */
     QuilSectChoice* _sect_choice_screen = nullptr;  /**< the screen behind `sect_choice` */
+    QuilHud* hud_view = nullptr;      /**< the HUD behind `hud`, for its signals */
     Vignette* _vignette = nullptr;
     eng::Node* _trib_dark = nullptr;  /**< tribulation darkening, at the very back of ui_layer */
     eng::Node* _trib_flash = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/texture_rect.h"
+#include "engine/ui/tooltip_view.h"
 #include "game/core/quil_defs_bridge.h"
 #include "game/core/quil_login_art.h"
 #include "game/core/quil_main.h"
@@ -20,8 +21,9 @@
 #include "game/core/quil_tree_clock.h"
 #include "game/core/quil_window_fit.h"
 #include "game/defs/quil_defs.h"
+#include "game/hud/quil_hud.h"
 #include "game/net/quil_net.h"
-#include "game/placeholder/quil_hud_placeholder.h"
+#include "game/net/quil_requests.h"
 #include "game/placeholder/quil_panels_placeholder.h"
 #include "game/placeholder/quil_world_placeholder.h"
 #include "game/ui/quil_sect_choice.h"
@@ -110,9 +112,10 @@ void QuilMain::_build_world() {
 
 void QuilMain::_build_ui_layer() {
     ui_layer = make_child<eng::OverlayLayer>(eng::Layer::Interface, "ui_layer");
-    auto* hud_node = ui_layer->make_child<QuilHudPlaceholder>();
-    hud_node->hide();
-    hud = hud_node;
+    const std::string os = _env->system ? _env->system->os_name() : std::string();
+    hud_view = ui_layer->make_child<QuilHud>(QuilHudEnv{os, _env->user_dir});
+    hud_view->hide();
+    hud = hud_view;
     panels = ui_layer->make_child<QuilPanelsPlaceholder>();
     _sect_choice_screen = ui_layer->make_child<QuilSectChoice>(
         [this](int sect, std::string_view gender) { return eng::TextureRegion{world->char_tex(sect, gender), {}}; });
@@ -121,6 +124,10 @@ void QuilMain::_build_ui_layer() {
 }
 
 void QuilMain::_connect_hud() {
+    // The HUD is a child of this controller, so the connections last exactly as long.
+    hud_view->menu_pressed.connect_forever([this](std::string_view which) { _on_menu(which); });
+    hud_view->chat_send.connect_forever([this](std::string_view text) { net->send(QuilRequests::chat(text)); });
+    hud_view->quest_claim_pressed.connect_forever([this] { net->send(QuilRequests::quest_claim()); });
     _sect_choice_screen->sect_chosen.connect_forever(
         [this](int sect, int branch, int element) { _on_sect_chosen(sect, branch, element); });
     panels->auto_hp_pct = auto_hp_pct;
@@ -136,6 +143,10 @@ void QuilMain::_build_screens() {
     _trib_dialog = add_hidden(*ui_layer, "trib_dialog");
     _build_login();
     _build_create();
+    // The tooltips of every screen, in front of all of them.
+    auto* tips = ui_layer->make_child<eng::TooltipView>();
+    tips->set_style(QuilStyle::panel_style({0.05f, 0.05f, 0.04f, 0.94f}).set_margins(10, 6, 10, 6));
+    tips->set_font(QuilStyle::REGULAR_ROLE, 15.0f, QuilStyle::INK);
     _own_screens = std::make_unique<AccountScreens>(*this);
     _own_defs = std::make_unique<QuilDefsBridge>();
     _own_clock = std::make_unique<QuilTreeClock>(*tree());

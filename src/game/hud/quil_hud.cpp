@@ -1,0 +1,165 @@
+#include "game/hud/quil_hud.h"
+
+#include <climits>
+
+#include "engine/ui/button.h"
+#include "engine/ui/gui.h"
+#include "engine/ui/label.h"
+#include "engine/ui/line_edit.h"
+#include "engine/ui/panel.h"
+#include "game/hud/quil_chat_window.h"
+#include "game/hud/quil_combat_cluster.h"
+#include "game/hud/quil_cultivation_bar.h"
+#include "game/hud/quil_hud_menu.h"
+#include "game/hud/quil_minimap_panel.h"
+#include "game/hud/quil_quest_tracker.h"
+#include "game/hud/quil_toast_line.h"
+
+namespace {
+
+constexpr std::string_view ON = "BẬT";
+constexpr std::string_view OFF = "TẮT";
+
+}  // namespace
+
+bool QuilHud::desktop_os(std::string_view os_name) {
+    return os_name == "Windows" || os_name == "macOS" || os_name == "Linux";
+}
+
+QuilHud::QuilHud(QuilHudEnv env)
+    : eng::Control("hud"),
+      is_pc(desktop_os(env.os_name)),
+      _settings(env.user_dir),
+      _menu(std::make_unique<QuilHudMenu>()),
+      _chat(std::make_unique<QuilChatWindow>()),
+      _cluster(std::make_unique<QuilCombatCluster>()),
+      _cultivation(std::make_unique<QuilCultivationBar>()),
+      _tracker(std::make_unique<QuilQuestTracker>()) {
+    set_pointer_filter(eng::PointerFilter::Ignore);
+    assign_pages = QuilHudSaved{}.pages;
+    Control::hide();
+}
+
+QuilHud::~QuilHud() = default;
+
+void QuilHud::enter_tree() {
+    eng::Control::enter_tree();
+    if (_built) return;
+    _built = true;
+    set_anchors_preset(eng::LayoutPreset::TopLeft);
+    // The saved pages, tracker and minimap are known before anything is built.
+    const QuilHudSaved saved = _settings.load();
+    _apply_saved(saved);
+    _build();
+    _tracker->_quest_collapsed = saved.quest_collapsed;
+    _minimap_panel->set_visible(_minimap_on);
+    _menu->set_state("minimap", _minimap_on ? ON : OFF);
+    if (eng::Gui* g = gui()) _viewport_conn = g->viewport_changed.connect([this](eng::Vec2) { _layout(); });
+    _layout();
+}
+
+void QuilHud::_apply_saved(const QuilHudSaved& saved) {
+    assign_pages = saved.pages;
+    skill_page = saved.skill_page;
+    _page2_pending = !saved.pages_final;
+    _minimap_on = saved.minimap_on;
+}
+
+void QuilHud::process(double dt) {
+    if (!_built) return;
+    _t += dt;
+    _toast_l->step(dt);
+}
+
+// ---- menu -----------------------------------------------------------------------------------
+
+void QuilHud::close_menu() {
+    if (_menu_open || _menu_panel->visible()) _set_menu_open(false);
+}
+
+void QuilHud::_set_menu_open(bool open) {
+    _menu_open = open && !panels_open;
+    _menu->show_open(_menu_open, _menu_open);
+    _layout();
+}
+
+void QuilHud::_on_menu_icon(std::string_view which) {
+    if (QuilHudMenu::is_panel_key(which)) {
+        _set_menu_open(false);
+        menu_pressed.emit(which);
+    } else if (which == "auto") {
+        menu_pressed.emit("auto_toggle");
+    } else if (which == "fly") {
+        mount_pressed.emit();
+    } else if (which == "pk") {
+        pk_pressed.emit();
+    } else if (which == "minimap") {
+        _set_minimap_on(!_minimap_on);
+    } else {
+        menu_pressed.emit(which);
+    }
+}
+
+void QuilHud::_set_minimap_on(bool on) {
+    _minimap_on = on;
+    _settings.save_minimap_on(on);
+    _minimap_panel->set_visible(on);
+    _menu->set_state("minimap", on ? ON : OFF);
+    _layout();
+    toast(std::string("Minimap: ") + std::string(on ? ON : OFF));
+}
+
+// ---- chat -----------------------------------------------------------------------------------
+
+bool QuilHud::chat_focused() const { return _chat_open && _chat_input->has_focus(); }
+
+void QuilHud::_set_chat_open(bool open) {
+    _chat_open = open;
+    _chat_panel->set_visible(open);
+    if (open) {
+        move_child(_chat_panel, child_count());
+        move_child(_chat->icon(), child_count());
+        _chat_unread = 0;
+    } else {
+        _chat_input->release_focus();
+    }
+    _refresh_badge();
+    _layout();
+}
+
+void QuilHud::add_chat(std::string_view name, std::string_view text, bool system) {
+    if (!_built) return;
+    _chat->add_line(name, text, system);
+    if (system || _chat_open) return;
+    if (_chat_unread < INT_MAX) ++_chat_unread;
+    _refresh_badge();
+}
+
+void QuilHud::clear_chat() {
+    _chat->clear();
+    _chat_unread = 0;
+    _refresh_badge();
+}
+
+void QuilHud::_refresh_badge() { _chat->show_badge(_chat_unread > 0 && !_chat_open, _chat_unread); }
+
+// ---- port -----------------------------------------------------------------------------------
+
+void QuilHud::set_visible(bool v) { eng::Control::set_visible(v); }
+
+void QuilHud::toast(std::string_view text) {
+    if (_built) _toast_l->show_text(text);
+}
+
+// Shown by the status, notices, minimap and combat-control parts of the HUD; until then these
+// take the call and show nothing, and every skill is ready.
+void QuilHud::set_self(const eng::Json&) {}
+void QuilHud::set_map_name(std::string_view) {}
+void QuilHud::set_quest(const eng::Json&, bool) {}
+void QuilHud::show_dead(double) {}
+void QuilHud::hide_dead() {}
+void QuilHud::hide_tribulation() {}
+void QuilHud::set_auto(bool) {}
+void QuilHud::set_potions(int, int) {}
+void QuilHud::start_cooldown(int, double) {}
+bool QuilHud::cooldown_ready(int) const { return true; }

@@ -1,0 +1,213 @@
+#pragma once
+// The heads-up display of the game view: one full-screen control on the interface layer that
+// shows what the main controller pushes into it and reports every press as a signal. It never
+// talks to the server.
+//
+// The HUD is a small owner of components, each a contiguous run of the widgets in drawing order
+// (back to front): the status hub, the objective strip, the minimap panel, the menu, the boss
+// bar, the chat, the joystick, the combat cluster, the hotbar and its key hint, the cultivation
+// bar, the interact button, the toast line, the dialogue box, the quest tracker, the trial
+// banner and the death panel. A component that is one box is a control (QuilStatusHub); one
+// whose widgets are placed apart is a plain class that builds them into the HUD (QuilHudMenu).
+// The HUD wires and forwards; the pieces keep their own state. Files:
+//   quil_hud.cpp          construction, start-up, the frame step, the port, menu and chat rules
+//   quil_hud_build.cpp    builds the widgets in drawing order
+//   quil_hud_layout.cpp   _layout, one step per function, and the placement rules
+//
+// The control itself lets the pointer through; only widgets that take it stop it, so a tap on
+// an empty part of the HUD reaches the world view. Widgets are nodes owned by their parents;
+// the HUD keeps plain pointers to descendants it never frees.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/signal.h"
+#include "engine/ui/control.h"
+#include "game/core/ports.h"
+#include "game/hud/quil_hud_settings.h"
+
+namespace eng {
+class Button;
+class Label;
+class LineEdit;
+class Panel;
+class ProgressBar;
+}  // namespace eng
+class QuilChatWindow;
+class QuilCombatCluster;
+class QuilCultivationBar;
+class QuilDialogueBox;
+class QuilHotbar;
+class QuilHudMenu;
+class QuilJoystickView;
+class QuilMinimapPanel;
+class QuilObjectiveStrip;
+class QuilQuestTracker;
+class QuilStatusHub;
+class QuilToastLine;
+
+/** What the HUD takes from the process. */
+struct QuilHudEnv {
+    std::string os_name;             /**< the operating system's name: decides the layout */
+    std::filesystem::path user_dir;  /**< holds config.cfg; empty: nothing is read or written */
+};
+
+class QuilHud : public eng::Control, public QuilHudPort {
+public:
+    /** The desktop layout's systems; any other system (mobile, the web) gets the touch layout. */
+    static bool desktop_os(std::string_view os_name);
+
+    /** A HUD made with no environment has the touch layout and no settings file (audit tools). */
+    explicit QuilHud(QuilHudEnv env = {});
+    ~QuilHud() override;
+
+    // ---- signals: every press of the player ------------------------------------------------
+    /** A menu entry's key, or "auto_toggle" for the menu's and the touch layout's AUTO. */
+    eng::Signal<std::string_view> menu_pressed;
+    eng::Signal<> attack_pressed;
+    /** A skill index 1..7. */
+    eng::Signal<int> skill_pressed;
+    /** "hp" or "mp". */
+    eng::Signal<std::string_view> potion_pressed;
+    eng::Signal<> dodge_pressed;
+    /** A chat line, trimmed and cut to 120 code points, never empty. */
+    eng::Signal<std::string_view> chat_send;
+    eng::Signal<> breakthrough_pressed;
+    eng::Signal<> interact_pressed;
+    eng::Signal<> dialogue_next;
+    eng::Signal<> quest_claim_pressed;
+    eng::Signal<> quest_tapped;
+    /** The mount button and the menu's "fly" entry. */
+    eng::Signal<> mount_pressed;
+    eng::Signal<> pk_pressed;
+
+    // ---- the frame's state -------------------------------------------------------------------
+    bool is_pc;                 /**< the desktop layout; writable, then _layout() */
+    bool panels_open = false;   /**< a full-screen panel is open; written by the main controller */
+    bool auto_on = false;       /**< the AUTO state last shown */
+    bool _menu_open = false;
+    bool _chat_open = false;
+    int _chat_unread = 0;       /**< player lines received while the chat was closed; not capped */
+    bool _minimap_on = true;
+    QuilSkillPages assign_pages;  /**< the two skill pages of the combat slots */
+    int skill_page = 0;         /**< 0 or 1 */
+    bool _page2_pending = true; /**< page 2 still awaits its default from the first player state */
+    double _t = 0.0;            /**< the HUD's clock, seconds of frame time */
+    /** The skills on the four slots of the current page. */
+    QuilSkillPage& assign() { return assign_pages[size_t(skill_page & 1)]; }
+
+    // ---- widgets other code reads (owned by their parents) ----------------------------------
+    QuilStatusHub* _status_hub = nullptr;
+    QuilObjectiveStrip* _objective = nullptr;
+    QuilMinimapPanel* _minimap_panel = nullptr;
+    eng::Control* _menu_panel = nullptr;
+    /** Menu key -> the small state label of that entry. */
+    std::map<std::string, eng::Label*, std::less<>> _menu_state_l;
+    eng::Control* _boss_panel = nullptr;
+    eng::Label* _boss_l = nullptr;
+    eng::ProgressBar* _boss_bar = nullptr;
+    eng::Panel* _chat_panel = nullptr;
+    eng::LineEdit* _chat_input = nullptr;
+    QuilJoystickView* _joy = nullptr;
+    eng::Label* _joy_hint = nullptr;
+    eng::Button* _mount_btn = nullptr;
+    eng::Button* _auto_btn = nullptr;
+    eng::Button* _page_btn = nullptr;
+    eng::Label* _page_label = nullptr;
+    QuilHotbar* _hotbar = nullptr;
+    eng::Label* _pc_hint = nullptr;
+    eng::Button* _interact_btn = nullptr;
+    QuilToastLine* _toast_l = nullptr;
+    QuilDialogueBox* _dialogue = nullptr;
+    eng::Control* _trial_panel = nullptr;
+    eng::Label* _trial_l = nullptr;
+    eng::ProgressBar* _trial_bar = nullptr;
+    eng::Label* _trial_bar_l = nullptr;
+    eng::Panel* _dead_panel = nullptr;
+    eng::Label* _dead_l = nullptr;
+
+    // ---- components ---------------------------------------------------------------------------
+    QuilHudMenu& menu() { return *_menu; }
+    QuilChatWindow& chat() { return *_chat; }
+    QuilCombatCluster& cluster() { return *_cluster; }
+    QuilCultivationBar& cultivation() { return *_cultivation; }
+    QuilQuestTracker& tracker() { return *_tracker; }
+    const QuilHudSettings& settings() const { return _settings; }
+
+    // ---- operations ---------------------------------------------------------------------------
+    /** Closes the menu grid if it is open or shown (every frame while a panel is open). */
+    void close_menu();
+    /** The chat is open and its field has the keyboard focus: keys are the field's. */
+    bool chat_focused() const;
+    /** Never opens while a panel is open. */
+    void _set_menu_open(bool open);
+    void _set_chat_open(bool open);
+    /** The action of a menu entry; a key the menu lacks is reported as it is. */
+    void _on_menu_icon(std::string_view which);
+    /** Shows or hides the minimap, saves the choice and says so. */
+    void _set_minimap_on(bool on);
+    /** Empties the chat box and its unread count. */
+    void clear_chat();
+    /** Places every widget for the viewport and the layout flag. */
+    void _layout();
+
+    // ---- the main controller's port ---------------------------------------------------------
+    void set_visible(bool v) override;
+    void set_self(const eng::Json& state) override;
+    void set_map_name(std::string_view name) override;
+    void set_quest(const eng::Json& quest, bool claimable) override;
+    void add_chat(std::string_view name, std::string_view text, bool system = false) override;
+    void toast(std::string_view text) override;
+    void show_dead(double seconds) override;
+    void hide_dead() override;
+    void hide_tribulation() override;
+    void set_auto(bool on) override;
+    void set_potions(int hp_count, int mp_count) override;
+    void start_cooldown(int idx, double cd) override;
+    bool cooldown_ready(int idx) const override;
+
+protected:
+    void enter_tree() override;
+    /** The frame step: the HUD's clock, then the toast. */
+    void process(double dt) override;
+
+private:
+    // quil_hud_build.cpp, in drawing order
+    void _build();
+    void _build_status();
+    void _build_menu();
+    void _build_boss_bar();
+    void _build_chat();
+    void _build_joystick();
+    void _build_cluster();
+    void _build_hotbar();
+    void _build_bottom();
+    void _build_notices();
+    void _build_trial_banner();
+    void _build_death_panel();
+
+    // quil_hud_layout.cpp, one per step of _layout
+    eng::Vec2 _layout_frame();
+    void _layout_minimap(eng::Vec2 size);
+    void _layout_menu(eng::Vec2 size);
+    void _layout_tracker(eng::Vec2 size);
+    void _layout_top(eng::Vec2 size);
+    void _layout_centre(eng::Vec2 size);
+    void _layout_cluster(eng::Vec2 size);
+    void _layout_desktop(eng::Vec2 size);
+    void _layout_touch(eng::Vec2 size);
+
+    void _refresh_badge();
+    void _apply_saved(const QuilHudSaved& saved);
+
+    QuilHudSettings _settings;
+    std::unique_ptr<QuilHudMenu> _menu;
+    std::unique_ptr<QuilChatWindow> _chat;
+    std::unique_ptr<QuilCombatCluster> _cluster;
+    std::unique_ptr<QuilCultivationBar> _cultivation;
+    std::unique_ptr<QuilQuestTracker> _tracker;
+    eng::Connection _viewport_conn;
+    bool _built = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The status hub at the top left: the avatar well (the player's portrait, or the gold glyph "仙"
+// while there is none) with the level badge, the name and realm lines, and the hit-point and
+// mana bars with their texts. The pointer goes through the hub except over its two bars.
+#include "engine/ui/control.h"
+
+namespace eng {
+class Label;
+class Panel;
+class ProgressBar;
+class TextureRect;
+}  // namespace eng
+
+class QuilStatusHub : public eng::Control {
+public:
+    static constexpr eng::Rect2 RECT{10, 10, 336, 88};  /**< in the HUD */
+    static constexpr eng::Color MP_COL{0.25f, 0.5f, 0.95f};
+
+    QuilStatusHub();
+    /** Makes the contents; call once the hub is in the tree. */
+    void build();
+
+    eng::Panel* _avatar_well = nullptr;
+    eng::TextureRect* _avatar = nullptr;
+    eng::Label* _glyph = nullptr;     /**< "仙", shown while there is no portrait */
+    eng::Label* _level_l = nullptr;
+    eng::Label* _name_l = nullptr;
+    eng::Label* _realm_l = nullptr;
+    eng::ProgressBar* _hp_bar = nullptr;
+    eng::Label* _hp_l = nullptr;
+    eng::ProgressBar* _mp_bar = nullptr;
+    eng::Label* _mp_l = nullptr;
+};
