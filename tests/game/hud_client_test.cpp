@@ -36,7 +36,8 @@ TEST(HudClient, TheClientShowsItsHudInTheGameAndWiresChatAndMenu) {
     rig.key(eng::Key::Enter);
     ASSERT_TRUE(rig.step_until([&] { return rig.server.count("chat") == 1; }));
     for (const eng::Json& m : rig.server.received()) {
-        if (eng::read_str(m, "t") == "chat") EXPECT_EQ(m, (eng::Json{{"t", "chat"}, {"text", "xin chào"}}));
+        if (eng::read_str(m, "t") != "chat") continue;
+        EXPECT_EQ(m, (eng::Json{{"t", "chat"}, {"text", "xin chào"}}));
     }
 
     rig.tap(*hud->menu().toggle());
