@@ -1,9 +1,11 @@
 // The HUD's frame alone at 1280x720, in each layout: the menu open, a toast fading and an unread
 // badge, stepped and drawn by the GL renderer into a hidden window.
 // step_us: the HUD's frame step and the draw pass's recording. build_ms: the renderer's batching
-// and upload of the frame. draw_calls: batches the renderer issued for it.
+// and upload of the frame. draw_calls: batches the renderer issued for it. allocs_per_frame: heap
+// allocations of a warm frame, step to upload.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,11 +15,13 @@
 #include "engine/render/gles3/gl_renderer.h"
 #include "engine/scene/viewport.h"
 #include "game/hud_rig.h"
+#include "alloc_counter.h"
 #include "plain_line.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr long WARM_FRAMES = 30;  /**< frames before allocations count: glyphs, buffers, the first toast */
 
 void hud_frame_in(benchmark::State& state, const char* os, const char* family, const char* layout) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -35,7 +39,9 @@ void hud_frame_in(benchmark::State& state, const char* os, const char* family, c
     const eng::Viewport view = eng::Viewport::fit({1280, 720}, {1280, 720});
     double step_us = 0, build_ms = 0;
     long n = 0;
+    size_t allocs = 0;
     for (auto _ : state) {
+        const size_t before = bench::allocations();
         if (n % 180 == 0) hud.toast("Minimap: BẬT");  // always a toast in its fade
         const auto t0 = Clock::now();
         rig.clock.advance_ms(1000.0 / 60);
@@ -44,14 +50,17 @@ void hud_frame_in(benchmark::State& state, const char* os, const char* family, c
         step_us += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
         renderer->render(items, {1280, 720}, {0, 0, 0, 1});
         build_ms += renderer->stats().build_ms + renderer->stats().upload_ms;
+        if (n >= WARM_FRAMES) allocs += bench::allocations() - before;
         state.PauseTiming();
         renderer->wait_idle();
         state.ResumeTiming();
         ++n;
     }
-    char line[160];
-    std::snprintf(line, sizeof line, "%s layout=%s step_us=%.1f build_ms=%.3f draw_calls=%u", family, layout,
-                  n ? step_us / double(n) : 0.0, n ? build_ms / double(n) : 0.0, renderer->stats().draw_calls);
+    const long warm = std::max(1L, n - WARM_FRAMES);
+    char line[192];
+    std::snprintf(line, sizeof line, "%s layout=%s step_us=%.1f build_ms=%.3f draw_calls=%u allocs_per_frame=%.2f",
+                  family, layout, n ? step_us / double(n) : 0.0, n ? build_ms / double(n) : 0.0,
+                  renderer->stats().draw_calls, double(allocs) / double(warm));
     bench::set_plain_line(family, line);
 }
 
