@@ -1,0 +1,115 @@
+// Characters at the ordinary zoom: 40 actors with shadows, rings and nameplates, bodies drawn as
+// figures (dress=marks) or from the packaged strips with outline and rim (dress=body), and the
+// strip choice of 40 actors that turn and change step.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "game/world/quil_actor.h"
+#include "game/world/quil_strips.h"
+#include "plain_line.h"
+#include "world_bench_support.h"
+
+namespace {
+
+constexpr int ACTORS = 40;
+
+/** 40 actors in a world-like node at zoom 0.5, each selected, pulsing or a boss in turn. */
+void add_actors(eng::Node& world, bool strips) {
+    for (int i = 0; i < ACTORS; ++i) {
+        auto* a = world.make_child<QuilActor>();
+        const char* kind = strips ? "player" : "monster";
+        a->setup(kind, i, "Đạo hữu " + std::to_string(i), "Trúc Cơ tầng 3", {0.5f, 0.4f, 0.7f}, {1, 0.8f, 0.3f}, 128);
+        a->set_position({float(100 + (i % 10) * 220), float(200 + (i / 10) * 300)});
+        a->selected = i % 4 == 0;
+        a->is_boss = !strips && i % 7 == 0;
+        a->act = i % 2 ? "walk" : "idle";
+        a->skin = i % 3 == 0 ? "tl" : "";
+        if (i % 5 == 0) a->play_target_pulse();
+    }
+}
+
+void actor_frame(benchmark::State& state) {
+    const bool strips = state.range(0) == 1;
+    bench::WorldBenchRig rig;
+    if (!rig.open()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    QuilStrips::reset_for_tests();
+    eng::Node* world = rig.tree.root().make_child<eng::Node>("world");
+    world->set_y_sort(true);
+    world->set_scale({0.5f, 0.5f});
+    add_actors(*world, strips);
+    for (int i = 0; i < 30; ++i) rig.frame();  // warm: strips, glyphs, buffers
+    double step = 0, draw = 0;
+    size_t allocs = 0;
+    int n = 0;
+    for (auto _ : state) {
+        const auto f = rig.frame();
+        step += f.step_ms;
+        draw += f.draw_ms;
+        allocs += f.allocs;
+        ++n;
+    }
+    char line[200];
+    std::snprintf(line, sizeof line, "actor_frame dress=%s actors=%d step_us=%.2f draw_ms=%.3f draw_calls=%u allocs=%zu",
+                  strips ? "body" : "marks", ACTORS, step / n * 1000.0, draw / n, rig.renderer->stats().draw_calls,
+                  allocs / size_t(n));
+    bench::set_plain_line(std::string("actor_frame/") + (strips ? "body" : "marks"), line);
+}
+
+BENCHMARK(actor_frame)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void strip_choice(benchmark::State& state) {
+    bench::WorldBenchRig rig;
+    if (!rig.open()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    QuilStrips::reset_for_tests();
+    std::vector<std::unique_ptr<QuilActor>> actors;
+    const char* skins[] = {"", "tc", "vip_kim_o", "pv"};
+    for (int i = 0; i < ACTORS; ++i) {
+        auto a = std::make_unique<QuilActor>();
+        a->setup(i % 8 == 7 ? "monster" : "player", i, "A", "", {}, {}, 128);
+        a->species = "cho_hoang";
+        a->skin = skins[i % 4];
+        a->gender = i % 2 ? "f" : "m";
+        if (i % 3 == 0) a->set_visual(eng::Json{{"weapon", {{"type", 5}}}, {"skin", a->skin}});
+        actors.push_back(std::move(a));
+    }
+    const char* facings[] = {"down", "right", "up", "left"};
+    const char* acts[] = {"idle", "walk", "run"};
+    long frame = 0;
+    auto step = [&] {
+        size_t sum = 0;
+        for (size_t i = 0; i < actors.size(); ++i) {
+            QuilActor& a = *actors[i];
+            // Each actor turns every 15 frames and changes step every 40, out of step with the others.
+            a.set_facing_name(facings[((frame + long(i)) / 15) % 4]);
+            a.act = acts[((frame + long(i) * 7) / 40) % 3];
+            sum += a._strip_for().rel.size();
+        }
+        ++frame;
+        benchmark::DoNotOptimize(sum);
+    };
+    for (int i = 0; i < 600; ++i) step();  // every path looked up once
+    const size_t a0 = bench::allocations();
+    auto t0 = std::chrono::steady_clock::now();
+    long n = 0;
+    for (auto _ : state) {
+        step();
+        ++n;
+    }
+    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    char line[160];
+    std::snprintf(line, sizeof line, "strip_choice actors=%d us_per_frame=%.2f allocs=%zu", ACTORS, us / double(n),
+                  (bench::allocations() - a0) / size_t(n));
+    bench::set_plain_line("strip_choice", line);
+}
+
+BENCHMARK(strip_choice)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
