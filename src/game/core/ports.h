@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/io/json.h"
 #include "engine/render/texture.h"
+#include "engine/ui/texture_region.h"
 
 /** The bag: list of item records, each shared with the panels (and with `equipped`). */
 using QuilInventory = std::vector<eng::JsonRef>;
@@ -100,8 +101,9 @@ public:
     /** The own level, for the level tone of portal signs. */
     virtual void set_player_level(int level) = 0;
     virtual QuilFxPort& fx() = 0;
-    /** The picture of a character of a sect (0: none) and gender ("m" or "f"); invalid for none. */
-    virtual eng::Texture char_tex(int sect, std::string_view gender) const {
+    /** The picture of a character of a sect (0: none) and gender ("m" or "f"): a strip's first
+     *  frame or a whole picture; invalid for none. */
+    virtual eng::TextureRegion char_tex(int sect, std::string_view gender) const {
         (void)sect;
         (void)gender;
         return {};

@@ -61,7 +61,7 @@ void QuilMain::_build_create() {
 void QuilMain::_set_create_gender(std::string_view g) {
     const int chosen = g == "f" ? 1 : 0;
     _create_gender.assign(1, chosen ? 'f' : 'm');
-    _create_preview->set_texture(world ? world->char_tex(0, _create_gender) : eng::Texture{});
+    _create_preview->set_picture(world ? world->char_tex(0, _create_gender) : eng::TextureRegion{});
     for (int i = 0; i < 2; ++i) _gender_btns[i]->set_modulate(i == chosen ? eng::Color{} : DIMMED);
 }
 

@@ -118,7 +118,7 @@ void QuilMain::_build_ui_layer() {
     hud = hud_view;
     panels = ui_layer->make_child<QuilPanelsPlaceholder>();
     _sect_choice_screen = ui_layer->make_child<QuilSectChoice>(
-        [this](int sect, std::string_view gender) { return eng::TextureRegion{world->char_tex(sect, gender), {}}; });
+        [this](int sect, std::string_view gender) { return world->char_tex(sect, gender); });
     sect_choice = _sect_choice_screen;
     _vignette = ui_layer->make_child<Vignette>();
 }

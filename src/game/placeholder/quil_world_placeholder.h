@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "game/core/ports.h"
 #include "game/fx/quil_fx_layer.h"
+#include "game/world/quil_world_looks.h"
 
 class QuilWorldPlaceholder : public eng::Node, public QuilWorldPort {
 public:
@@ -31,6 +32,9 @@ public:
     void refresh_story_npcs(int) override {}
     void set_player_level(int) override {}
     QuilFxPort& fx() override { return *_fx; }
+    eng::TextureRegion char_tex(int sect, std::string_view gender) const override {
+        return QuilWorldLooks::char_tex(sect, gender);
+    }
 
 private:
     eng::Json _map = eng::Json::object();  /**< the last map record set */
