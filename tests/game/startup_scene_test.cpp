@@ -59,6 +59,7 @@ TEST(StartupScene, NodesAreBuiltInOrderWithTheLoginScreenShown) {
     EXPECT_FALSE(m.find_child("world")->visible());
     EXPECT_FALSE(m.ui_layer->find_child("hud")->visible());
     EXPECT_FALSE(m.sect_choice->shown());
+    EXPECT_FALSE(m.panels->is_open());
     EXPECT_FALSE(m._create_screen->visible());
     EXPECT_FALSE(m._banner_l->visible());
     EXPECT_TRUE(m._login_screen->visible());

@@ -211,6 +211,11 @@ void RecordingPanels::open_panel(std::string_view kind) {
     open = !(open && open_kind == kind);
     open_kind = open ? std::string(kind) : std::string();
 }
+void RecordingPanels::close() {
+    _log.add("panels.close");
+    open = false;
+    open_kind.clear();
+}
 void RecordingPanels::refresh() { _log.add("panels.refresh"); }
 void RecordingPanels::show_rank(std::string_view kind, const Json& rows) {
     _log.add("show_rank", [&] { return Json{{"kind", kind}, {"rows", rows}}; });

@@ -158,6 +158,7 @@ public:
     bool is_open() const override { return open; }
     /** Opens a kind, or closes it when it is the one open, as the real panels do. */
     void open_panel(std::string_view kind) override;
+    void close() override;
     std::string rank_kind() const override { return ranking; }
     void show_rank(std::string_view kind, const eng::Json& rows) override;
     void show_checkin(int day, bool claimed, const eng::Json& rewards) override;

@@ -73,8 +73,8 @@ void Canvas::line(Vec2 a, Vec2 b, Color color, float width, Antialias aa) {
     stroke(pts, color, width, aa, PathEnd::Open);
 }
 
-void Canvas::polyline(std::span<const Vec2> points, Color color, float width, Antialias aa) {
-    stroke(points, color, width, aa, PathEnd::Open);
+void Canvas::polyline(std::span<const Vec2> points, Color color, float width, Antialias aa, PathEnd end) {
+    stroke(points, color, width, aa, end);
 }
 
 void Canvas::arc(Vec2 center, float radius, float a0, float a1, int n_points, Color color, float width,

@@ -31,7 +31,9 @@ public:
 
     // ---- strokes: butt ends, joints mitred (bevelled past the limit) -------------------
     void line(Vec2 a, Vec2 b, Color color, float width = 1.0f, Antialias aa = Antialias::No);
-    void polyline(std::span<const Vec2> points, Color color, float width = 1.0f, Antialias aa = Antialias::No);
+    /** Closed: the last point joins the first with a mitred corner (an outline). */
+    void polyline(std::span<const Vec2> points, Color color, float width = 1.0f, Antialias aa = Antialias::No,
+                  PathEnd end = PathEnd::Open);
     /** n_points evenly from a0 to a1 inclusive (a1 may be below a0). */
     void arc(Vec2 center, float radius, float a0, float a1, int n_points, Color color, float width = 1.0f,
              Antialias aa = Antialias::No);

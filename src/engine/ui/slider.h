@@ -18,6 +18,8 @@ public:
     void set_value(double v);
     double value() const { return _range.value; }
     void set_styles(StyleBox track, StyleBox grabber, StyleBox grabber_active);
+    /** The pointer holds the grabber. */
+    bool dragging() const { return _dragging; }
 
     Signal<double> value_changed;
 

@@ -140,6 +140,8 @@ public:
     virtual bool is_open() const = 0;
     /** Opens the panel of that kind; the kind already open closes instead. */
     virtual void open_panel(std::string_view kind) = 0;
+    /** Closes the open panel (Escape, a teleport) and forgets the bag's selection. */
+    virtual void close() = 0;
     /** The ranking the ranking panel shows: "level" or "power". */
     virtual std::string rank_kind() const = 0;
     virtual void show_rank(std::string_view kind, const eng::Json& rows) = 0;

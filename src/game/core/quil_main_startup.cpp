@@ -24,7 +24,7 @@
 #include "game/hud/quil_hud.h"
 #include "game/net/quil_net.h"
 #include "game/net/quil_requests.h"
-#include "game/placeholder/quil_panels_placeholder.h"
+#include "game/panels/quil_panels.h"
 #include "game/placeholder/quil_world_placeholder.h"
 #include "game/ui/quil_sect_choice.h"
 #include "game/ui/quil_style.h"
@@ -116,7 +116,7 @@ void QuilMain::_build_ui_layer() {
     hud_view = ui_layer->make_child<QuilHud>(QuilHudEnv{os, _env->user_dir});
     hud_view->hide();
     hud = hud_view;
-    panels = ui_layer->make_child<QuilPanelsPlaceholder>();
+    panels = ui_layer->make_child<QuilPanels>();
     _sect_choice_screen = ui_layer->make_child<QuilSectChoice>(
         [this](int sect, std::string_view gender) { return world->char_tex(sect, gender); });
     sect_choice = _sect_choice_screen;

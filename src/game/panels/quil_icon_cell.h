@@ -1,0 +1,67 @@
+#pragma once
+// One square of the bag grid or the worn-gear column (the host's _icon_cell): a rounded box whose
+// border tells the grade, the selection or, from +4, the enhancement aura (with a glow); the
+// item's icon, "+N" and "xN" in its corners. It draws all that itself, once; its only children
+// are a flat button over the whole cell and, from +4, the running aura. An empty record makes
+// an empty slot. The caller adds captions and the tooltip.
+#include <functional>
+#include <string>
+
+#include "engine/io/json.h"
+#include "engine/render/texture.h"
+#include "engine/ui/control.h"
+#include "engine/ui/style_box.h"
+
+namespace eng {
+class Button;
+class Rng;
+}  // namespace eng
+class QuilEnhanceAura;
+
+class QuilIconCell : public eng::Control {
+public:
+    static constexpr eng::Color BG{0.2f, 0.11f, 0.055f, 0.97f};
+    static constexpr eng::Color BG_SELECTED{0.3f, 0.19f, 0.08f, 0.98f};
+    static constexpr float RADIUS = 8.0f;
+
+    /** How a cell looks, from its item and whether it is selected. */
+    struct Look {
+        bool empty = true;
+        int aura_tier = 0;
+        int grade = 0;
+        eng::Color border;
+        float border_width = 2.0f;
+        eng::Color bg = BG;
+        float glow = 0.0f;  /**< px the glow spreads; 0 for none */
+    };
+    static Look look_of(const eng::Json& it, bool selected);
+    /** The cell's face: background, border and glow. */
+    static eng::StyleBox face(const Look& look);
+
+    /** Adds a cell at rect to parent; rng gives its aura's start phase (none: phase 0). */
+    static QuilIconCell* make(eng::Node& parent, eng::Rect2 rect, const eng::Json& it, std::function<void()> cb,
+                              float icon_size = 40.0f, bool selected = false, eng::Rng* rng = nullptr);
+
+    QuilIconCell(const eng::Json& it, std::function<void()> cb, float icon_size, bool selected, double aura_phase);
+
+    const Look& look() const { return _look; }
+    eng::Button* button() const { return _button; }
+    /** Null below +4 and for an empty cell. */
+    QuilEnhanceAura* aura() const { return _aura; }
+
+protected:
+    void draw(eng::Canvas& canvas) override;
+    void on_resized() override;
+
+private:
+    void corner_text(eng::Canvas& c, const std::string& text, float font_size, eng::Color color, bool right);
+
+    Look _look;
+    eng::Texture _icon;
+    float _icon_size;
+    std::string _plus;         /**< "+N", empty when not enhanced */
+    eng::Color _plus_color;
+    std::string _count;        /**< "xN", empty for one */
+    eng::Button* _button = nullptr;
+    QuilEnhanceAura* _aura = nullptr;
+};

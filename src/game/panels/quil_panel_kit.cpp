@@ -1,0 +1,68 @@
+#include "game/panels/quil_panel_kit.h"
+
+#include "engine/ui/box_container.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/touch_scroll.h"
+#include "game/panels/quil_panels.h"
+#include "game/ui/quil_style.h"
+
+namespace {
+
+constexpr float ICON = 64.0f;
+constexpr float TEXT_LEFT_WITH_ICON = 88.0f;
+constexpr float TEXT_LEFT = 16.0f;
+constexpr float BODY_BOX_H = 48.0f;
+
+}  // namespace
+
+eng::Panel* QuilPanelKit::card(eng::Node& parent, eng::Rect2 rect, eng::Color bg) {
+    eng::Panel* p = QuilStyle::make_panel(parent, rect, bg);
+    p->set_clip_contents(eng::Clip::On);
+    return p;
+}
+
+eng::Label* QuilPanelKit::fit_label(eng::Label& label, float w, float h) {
+    // Wrapping keeps every line within w, so only the height needs a limit: no clip rectangle.
+    label.set_wrap(eng::Wrap::Word);
+    label.set_max_lines(1);
+    label.set_size({w, h});
+    return &label;
+}
+
+eng::VBoxContainer* QuilPanelKit::vscroll(QuilPanels& host, eng::Node& parent, eng::Rect2 rect, float content_w,
+                                          std::string name) {
+    eng::TouchScroll* list = QuilStyle::touch_scroll(parent, rect);
+    auto* column = list->make_child<eng::VBoxContainer>(8.0f);
+    column->set_custom_minimum_size({content_w, 0});
+    host.keeper().add_list(std::move(name), *list);
+    return column;
+}
+
+eng::VBoxContainer* QuilPanelKit::scroll_vbox(QuilPanels& host, eng::Node& body, std::string name) {
+    eng::VBoxContainer* column = vscroll(host, body, {0, 8, 764, 508}, 732, std::move(name));
+    column->set_separation(10.0f);
+    return column;
+}
+
+eng::Panel* QuilPanelKit::text_row(eng::Node& parent, std::string title, std::string body, eng::Color accent,
+                                   std::string_view icon_path) {
+    eng::Panel* row = card(parent, {{0, 0}, ROW_SIZE}, ROW_BG);
+    row->set_custom_minimum_size(ROW_SIZE);
+    float left = TEXT_LEFT;
+    if (!icon_path.empty()) {
+        if (const eng::Texture pic = QuilStyle::tex(icon_path); pic.valid()) {
+            QuilStyle::texture_rect(*row, pic, {12, (ROW_SIZE.y - ICON) / 2, ICON, ICON});
+            left = TEXT_LEFT_WITH_ICON;
+        }
+    }
+    const float w = ROW_SIZE.x - left - TEXT_LEFT;
+    eng::Label* head = QuilStyle::label(*row, std::move(title), 20, accent, {left, 8});
+    head->set_font(QuilStyle::TITLE_ROLE, 20);
+    fit_label(*head, w, 30);
+    eng::Label* text = QuilStyle::label(*row, std::move(body), 15, QuilStyle::MUTED, {left, 38}, QuilStyle::Bold::No,
+                                        eng::HAlign::Left, eng::Wrap::Word);
+    text->set_size({w, BODY_BOX_H});
+    text->set_clip_text(true);
+    return row;
+}
