@@ -1,5 +1,6 @@
-// The HUD's frame alone at 1280x720, in each layout: the menu open, a toast fading and an unread
-// badge, stepped and drawn by the GL renderer into a hidden window.
+// The HUD's frame alone at 1280x720, in each layout: the menu open, a toast fading, an unread
+// badge, every skill's cooldown running (four of them flashing too) and the attack pulse on,
+// stepped and drawn by the GL renderer into a hidden window.
 // step_us: the HUD's frame step and the draw pass's recording. build_ms: the renderer's batching
 // and upload of the frame. draw_calls: batches the renderer issued for it. allocs_per_frame: heap
 // allocations of a warm frame, step to upload.
@@ -14,6 +15,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/gles3/gl_renderer.h"
 #include "engine/scene/viewport.h"
+#include "game/defs/quil_defs.h"
 #include "game/hud_rig.h"
 #include "alloc_counter.h"
 #include "plain_line.h"
@@ -36,6 +38,9 @@ void hud_frame_in(benchmark::State& state, const char* os, const char* family, c
     QuilHud& hud = *rig.hud;
     hud._set_menu_open(true);
     for (int i = 0; i < 3; ++i) hud.add_chat("Bạch Chi", "Đạo hữu đi săn yêu thú không?");
+    hud.set_self({{"sect", 3}, {"branch", 1}, {"level", 80}, {"mp", 999}});
+    for (int i = 0; i < QuilCooldownStore::SKILLS; ++i) hud.start_cooldown(i, 600.0);
+    hud.set_highlight_attack(true);
     const eng::Viewport view = eng::Viewport::fit({1280, 720}, {1280, 720});
     double step_us = 0, build_ms = 0;
     long n = 0;
@@ -43,6 +48,7 @@ void hud_frame_in(benchmark::State& state, const char* os, const char* family, c
     for (auto _ : state) {
         const size_t before = bench::allocations();
         if (n % 180 == 0) hud.toast("Minimap: BẬT");  // always a toast in its fade
+        for (size_t k : {1, 3, 5, 7}) hud.cooldowns()._ready_flash[k] = 0.3;
         const auto t0 = Clock::now();
         rig.clock.advance_ms(1000.0 / 60);
         rig.tree.step(1.0 / 60);

@@ -60,6 +60,23 @@ TEST(FontLibrary, EveryCodePointOfTheInterfaceFindsAFace) {
     EXPECT_NE(fonts.lookup(0, U'仙').face, fonts.lookup(0, U'a').face);
 }
 
+TEST(FontLibrary, EmojiOfTheInterfaceComeFromSymbolaAsOutlines) {
+    // The lock of locked skills, the ranking's medals and the wardrobe's robe: colour-bitmap emoji
+    // faces cannot be drawn by the coverage glyph path, so the chain must reach an outline face.
+    FontLibrary fonts;
+    for (char32_t cp : {U'🔒', U'🥇', U'🥈', U'🥉', U'👘'}) {
+        GlyphRef g = fonts.lookup(0, cp);
+        ASSERT_NE(g.index, 0u) << "no glyph for U+" << std::hex << uint32_t(cp);
+        EXPECT_NE(fonts.face_path(g.face).find("Symbola"), std::string::npos) << fonts.face_path(g.face);
+        GlyphBitmap bmp;
+        ASSERT_TRUE(fonts.rasterize(g, 24, 0.0f, bmp)) << "U+" << std::hex << uint32_t(cp);
+        int lit = 0;
+        for (int y = 0; y < bmp.height; ++y)
+            for (int x = 0; x < bmp.width; ++x) lit += bmp.coverage[y * bmp.pitch + x] > 128;
+        EXPECT_GT(lit, 20) << "U+" << std::hex << uint32_t(cp);
+    }
+}
+
 TEST(FontLibrary, RolePathComesFirstAndAMissingFileFallsBack) {
     FontLibrary fonts;
     float plain = fonts.measure({0, 20.0f}, "Quil Tiên Hiệp");

@@ -29,7 +29,7 @@ struct FontFile {
 };
 
 // The faces every chain falls back to, by family, before asking per code point.
-constexpr const char* FallbackFamilies[] = {"DejaVu Sans", "Noto Sans CJK SC"};
+constexpr const char* FallbackFamilies[] = {"DejaVu Sans", "Noto Sans CJK SC", "Symbola"};
 
 }  // namespace
 

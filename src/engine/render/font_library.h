@@ -1,7 +1,8 @@
 #pragma once
 // Fonts per role, loaded on first use, with a fallback chain per code point: the role's
-// packaged font, then DejaVu Sans, then a CJK-capable font, then whatever font the system's
-// fontconfig finds for a code point that none of those has (symbols such as ⇧ ⌫ ␣ ⏎ ⚠ ✓).
+// packaged font, then DejaVu Sans, then a CJK-capable font, then Symbola (emoji as outlines, which
+// the coverage-only glyph path can draw: 🔒 🥇 👘), then whatever font the system's fontconfig
+// finds for a code point that none of those has (symbols such as ⇧ ⌫ ␣ ⏎ ⚠ ✓).
 // Everything here runs on the CPU (FreeType), so text can be measured without a GL context.
 // Sizes are em sizes in local units; glyphs are rasterised at whole pixel sizes.
 #include <cstdint>

@@ -84,12 +84,20 @@ void QuilCombatCluster::build_actions(eng::Node& parent, std::function<void()> o
 
 void QuilCombatCluster::place(const QuilClusterPlacement& p) {
     for (size_t i = 0; i < 4; ++i) _slot_btns[i]->set_position(p.slots[i].position());
+    _main_pos = p.slots[0].position();
+    _slot_btns[0]->set_scale({1, 1});
     _page_btn->set_position(p.page.position());
     _auto_btn->set_position(p.auto_btn.position());
     _hp_btn->set_position(p.hp.position());
     _mp_btn->set_position(p.mp.position());
     _mount_btn->set_position(p.mount.position());
     _dodge_btn->set_position(p.dodge.position());
+}
+
+void QuilCombatCluster::pulse_main(float s) {
+    eng::Button& b = *_slot_btns[0];
+    b.set_scale({s, s});
+    b.set_position(_main_pos + b.size() * ((1.0f - s) * 0.5f));
 }
 
 void QuilCombatCluster::set_shown(bool shown) {

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "engine/scene/scene_tree.h"
+
 #include "engine/ui/button.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/label.h"
@@ -56,6 +58,7 @@ void QuilHud::enter_tree() {
     _menu->set_state("minimap", _minimap_on ? ON : OFF);
     if (eng::Gui* g = gui()) _viewport_conn = g->viewport_changed.connect([this](eng::Vec2) { _layout(); });
     _layout();
+    refresh_skills();
 }
 
 void QuilHud::_apply_saved(const QuilHudSaved& saved) {
@@ -69,7 +72,15 @@ void QuilHud::process(double dt) {
     if (!_built) return;
     _t += dt;
     _toast_l->step(dt);
+    _cooldowns.step(dt, _now());
+    _show_cooldowns();
+    _step_flashes(dt);
+    _pulse_attack();
 }
+
+const eng::Json& QuilHud::_state() const { return _self ? *_self : eng::empty_object(); }
+
+int64_t QuilHud::_now() const { return tree() ? tree()->clock().msec() : 0; }
 
 // ---- menu -----------------------------------------------------------------------------------
 
@@ -136,6 +147,8 @@ void QuilHud::add_chat(std::string_view name, std::string_view text, bool system
 }
 
 void QuilHud::clear_chat() {
+    if (!_built) return;
+    _cooldowns.clear();
     _chat->clear();
     _chat_unread = 0;
     _refresh_badge();
@@ -151,9 +164,14 @@ void QuilHud::toast(std::string_view text) {
     if (_built) _toast_l->show_text(text);
 }
 
+void QuilHud::set_self(const eng::Json& state) {
+    // A copy until the port hands over the controller's own record.
+    _self = eng::make_json_ref(state);
+    refresh_skills();
+}
+
 // Shown by the status, notices, minimap and combat-control parts of the HUD; until then these
-// take the call and show nothing, and every skill is ready.
-void QuilHud::set_self(const eng::Json&) {}
+// take the call and show nothing.
 void QuilHud::set_map_name(std::string_view) {}
 void QuilHud::set_quest(const eng::Json&, bool) {}
 void QuilHud::show_dead(double) {}
@@ -161,5 +179,3 @@ void QuilHud::hide_dead() {}
 void QuilHud::hide_tribulation() {}
 void QuilHud::set_auto(bool) {}
 void QuilHud::set_potions(int, int) {}
-void QuilHud::start_cooldown(int, double) {}
-bool QuilHud::cooldown_ready(int) const { return true; }

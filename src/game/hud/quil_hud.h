@@ -13,6 +13,7 @@
 //   quil_hud.cpp          construction, start-up, the frame step, the port, menu and chat rules
 //   quil_hud_build.cpp    builds the widgets in drawing order
 //   quil_hud_layout.cpp   _layout, one step per function, and the placement rules
+//   quil_hud_skills.cpp   the skill buttons, pages and the cooldown display
 //
 // The control itself lets the pointer through; only widgets that take it stop it, so a tap on
 // an empty part of the HUD reaches the world view. Widgets are nodes owned by their parents;
@@ -22,11 +23,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/signal.h"
 #include "engine/ui/control.h"
 #include "game/core/ports.h"
+#include "game/hud/quil_cooldown_store.h"
 #include "game/hud/quil_hud_settings.h"
+#include "game/hud/quil_tint_flash.h"
 
 namespace eng {
 class Button;
@@ -95,6 +99,9 @@ public:
     int skill_page = 0;         /**< 0 or 1 */
     bool _page2_pending = true; /**< page 2 still awaits its default from the first player state */
     double _t = 0.0;            /**< the HUD's clock, seconds of frame time */
+    bool _highlight_attack = false;  /**< the main button pulses */
+    /** The player's state of the last set_self; a null handle reads as an empty record. */
+    eng::JsonRef _self;
     /** The skills on the four slots of the current page. */
     QuilSkillPage& assign() { return assign_pages[size_t(skill_page & 1)]; }
 
@@ -135,6 +142,9 @@ public:
     QuilCultivationBar& cultivation() { return *_cultivation; }
     QuilQuestTracker& tracker() { return *_tracker; }
     const QuilHudSettings& settings() const { return _settings; }
+    /** The cooldown store: the client's one record of skill cooldowns. */
+    QuilCooldownStore& cooldowns() { return _cooldowns; }
+    const QuilCooldownStore& cooldowns() const { return _cooldowns; }
 
     // ---- operations ---------------------------------------------------------------------------
     /** Closes the menu grid if it is open or shown (every frame while a panel is open). */
@@ -148,10 +158,26 @@ public:
     void _on_menu_icon(std::string_view which);
     /** Shows or hides the minimap, saves the choice and says so. */
     void _set_minimap_on(bool on);
-    /** Empties the chat box and its unread count. */
+    /** Empties the chat box and its unread count, and ends every running cooldown (their full
+     *  lengths stay). */
     void clear_chat();
     /** Places every widget for the viewport and the layout flag. */
     void _layout();
+
+    // ---- skills (quil_hud_skills.cpp) -------------------------------------------------------
+    static std::string skill_icon_path(int sect, int branch, int skill_id);
+    /** The four slots and, in the desktop layout, the hotbar, from the kept player state. */
+    void refresh_skills();
+    /** The skills on the hotbar's keys 1 to 7 (the number keys use them too). */
+    std::vector<int> hotbar_order() const;
+    QuilSkillPage _default_page2(int sect, int branch) const;
+    /** Puts a skill (clamped to 0..7) on a slot 0..3 of the current page, saves and says so. */
+    void assign_skill(int slot, int skill_idx);
+    void toggle_skill_page();
+    /** "assign", "assign_pages" and "skill_page" together. */
+    void _save_assign();
+    void set_highlight_attack(bool on);
+    double cooldown_remaining(int idx) const;
 
     // ---- the main controller's port ---------------------------------------------------------
     void set_visible(bool v) override;
@@ -170,7 +196,8 @@ public:
 
 protected:
     void enter_tree() override;
-    /** The frame step: the HUD's clock, then the toast. */
+    /** The frame step: the HUD's clock, the toast, the cooldowns and their display, the
+     *  buttons' flashes, the attack pulse. */
     void process(double dt) override;
 
 private:
@@ -200,9 +227,19 @@ private:
     void _layout_touch(eng::Vec2 size);
 
     void _refresh_badge();
+    const eng::Json& _state() const;
+    int64_t _now() const;
+    // quil_hud_skills.cpp, the frame's skill steps
+    void _show_cooldowns();
+    void _step_flashes(double dt);
+    void _pulse_attack();
+    void _refresh_slot(size_t slot, const eng::Json& skills, int sect, int branch, int level, int mp);
+    void _refresh_hotbar(const eng::Json& skills, int sect, int branch, int level, int mp);
     void _apply_saved(const QuilHudSaved& saved);
 
     QuilHudSettings _settings;
+    QuilCooldownStore _cooldowns;
+    QuilTintFlash _page_flash;
     std::unique_ptr<QuilHudMenu> _menu;
     std::unique_ptr<QuilChatWindow> _chat;
     std::unique_ptr<QuilCombatCluster> _cluster;

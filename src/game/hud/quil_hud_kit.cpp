@@ -76,6 +76,9 @@ void QuilHudKit::set_small_text(eng::Label& label, std::string text) {
     const bool wide =
         !g || std::ceil(g->fonts().measure(g->font(label.font_role(), label.font_size()), label.text())) > label.size().x;
     if (wide != label.clips_contents()) label.set_clip_text(wide);
+    // A cut text keeps its start in view ("1 Nhất Kiếm…" still shows its key).
+    const eng::HAlign h = wide ? eng::HAlign::Left : eng::HAlign::Center;
+    if (label.h_align() != h) label.set_align(h, eng::VAlign::Center);
 }
 
 eng::NineSlice* QuilHudKit::_nine(eng::Node& parent, std::string_view path, eng::Rect2 rect, float margin) {

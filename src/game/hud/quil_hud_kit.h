@@ -39,10 +39,11 @@ public:
                                    QuilStyle::Accent accent = QuilStyle::Accent::No);
     /** The packaged picture at path, kept to its aspect and centred in rect; the pointer goes through. */
     static eng::TextureRect* _icon_in(eng::Node& parent, std::string_view path, eng::Rect2 rect);
-    /** A bold label centred both ways in rect; the pointer goes through. */
+    /** A bold label centred both ways in rect; the pointer goes through. A text wider than rect
+     *  is clipped and starts at the left edge instead. */
     static eng::Label* _small_label(eng::Node& parent, std::string text, eng::Rect2 rect, float size = 12.0f,
                                     eng::Color color = QuilStyle::INK);
-    /** Sets a small label's text and clips it exactly while the text is wider than the label. */
+    /** Sets a small label's text; clips it (and aligns it left) exactly while it is wider than the label. */
     static void set_small_text(eng::Label& label, std::string text);
     /** A nine-slice frame of the packaged picture at path over rect, margin px on every side. */
     static eng::NineSlice* _nine(eng::Node& parent, std::string_view path, eng::Rect2 rect,
