@@ -98,6 +98,32 @@ float cover(const std::vector<Vec2>& p, const std::vector<uint32_t>& t, bool& sa
     return sum;
 }
 
+std::vector<Vec2> ellipse(int n, float rx, float ry) {
+    std::vector<Vec2> p;
+    for (int i = 0; i < n; ++i) p.push_back({rx * std::cos(TAU * float(i) / float(n)), ry * std::sin(TAU * float(i) / float(n))});
+    return p;
+}
+float ellipse_area(int n, float rx, float ry) { return 0.5f * float(n) * rx * ry * std::sin(TAU / float(n)); }
+
+std::vector<Vec2> star(int tips, float outer, float inner) {
+    std::vector<Vec2> p;
+    for (int i = 0; i < tips * 2; ++i)
+        p.push_back(Vec2::from_angle(PI * float(i) / float(tips)) * (i % 2 ? inner : outer));
+    return p;
+}
+float star_area(int tips, float outer, float inner) { return float(tips) * outer * inner * std::sin(PI / float(tips)); }
+
+// A square spiral corridor one unit wide: every other corner is reflex.
+std::vector<Vec2> spiral() {
+    return {{0, 0}, {9, 0}, {9, 9}, {2, 9}, {2, 4}, {5, 4}, {5, 5}, {3, 5}, {3, 8}, {8, 8}, {8, 1}, {0, 1}};
+}
+float spiral_area() {  // shoelace of the outline above
+    const std::vector<Vec2> p = spiral();
+    float a = 0;
+    for (size_t i = 0; i < p.size(); ++i) a += p[i].cross(p[(i + 1) % p.size()]);
+    return std::abs(a) * 0.5f;
+}
+
 TEST(PolygonTriangulator, CoversSimplePolygonsExactlyWhateverTheWinding) {
     struct Case {
         const char* name;
@@ -111,6 +137,10 @@ TEST(PolygonTriangulator, CoversSimplePolygonsExactlyWhateverTheWinding) {
         {"comb with three teeth", {{0, 0}, {1, 0}, {1, 3}, {2, 3}, {2, 0}, {3, 0}, {3, 3}, {4, 3}, {4, 0}, {5, 0},
                                    {5, 4}, {0, 4}}, 5 * 4 - 2 * 3},
         {"repeated and collinear points", {{0, 0}, {5, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 10}, {0, 0}}, 100},
+        {"collinear across the join", {{5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {2, 0}}, 100},
+        {"ellipse of 44 points", ellipse(44, 30, 12), ellipse_area(44, 30, 12)},
+        {"twelve-point star", star(6, 10, 4), star_area(6, 10, 4)},
+        {"spiral with many reflex corners", spiral(), spiral_area()},
     };
     for (const Case& k : cases) {
         PolygonTriangulator tri;
@@ -126,6 +156,7 @@ TEST(PolygonTriangulator, CoversSimplePolygonsExactlyWhateverTheWinding) {
 TEST(PolygonTriangulator, RefusesWhatIsNotASimplePolygonAndLeavesOutputAlone) {
     const std::vector<std::pair<const char*, std::vector<Vec2>>> cases = {
         {"bow tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}},
+        {"star drawn in one stroke (turns one way, goes round twice)", {{0, -10}, {6, 8}, {-9.5f, -3}, {9.5f, -3}, {-6, 8}}},
         {"figure eight touching at a vertex", {{0, 0}, {5, 5}, {10, 0}, {10, 10}, {5, 5}, {0, 10}}},
         {"all on one line", {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
         {"one point many times", {{4, 4}, {4, 4}, {4, 4}}},

@@ -300,3 +300,62 @@ TEST_F(RenderShapes, DegenerateConvexPolygonsRecordNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderShapes, ConvexFanCoversTheSamePixelsAsTheTriangulatedPolygon) {
+    std::vector<Vec2> gon;
+    for (int i = 0; i < 44; ++i) {
+        Vec2 d = Vec2::from_angle(TAU * float(i) / 44);
+        gon.push_back({48 + 40.3f * d.x, 48 + 22.7f * d.y});
+    }
+    DrawList fan_list, tri_list;
+    Canvas(fan_list).convex_polygon(gon, Color(1, 1, 1), Antialias::No);
+    Canvas(tri_list).polygon(gon, Color(1, 1, 1));
+    ASSERT_EQ(fan_list.indices().size(), 42u * 3u);
+    draw({&fan_list});
+    Image fan = frame;
+    draw({&tri_list});
+    int covered = 0;
+    for (int y = 0; y < 96; ++y) {
+        for (int x = 0; x < 96; ++x) {
+            ASSERT_EQ(fan.pixel(x, y)[0], at(x, y).r) << x << "," << y;
+            covered += at(x, y).r == 255;
+        }
+    }
+    EXPECT_GT(covered, 2000);
+}
+
+TEST_F(RenderShapes, KnownTrianglesDrawAndABadIndexDrawsNothing) {
+    const Vec2 pts[] = {{10, 10}, {60, 10}, {60, 60}, {10, 60}};
+    const uint32_t quad[] = {0, 1, 2, 0, 2, 3};
+    const uint32_t out_of_range[] = {0, 1, 2, 0, 2, 4};
+    const uint32_t ragged[] = {0, 1, 2, 0};
+    const Vec2 nan_pts[] = {{10, 10}, {60, 10}, {std::nanf(""), 60}};
+    DrawList list;
+    Canvas c(list);
+    c.triangles(pts, out_of_range, Color(1, 0, 0));
+    c.triangles(pts, ragged, Color(1, 0, 0));
+    c.triangles(nan_pts, std::span<const uint32_t>(quad, 3), Color(1, 0, 0));
+    c.triangles(pts, {}, Color(1, 0, 0));
+    EXPECT_TRUE(list.empty());
+    c.triangles(pts, quad, Color(0, 1, 0));
+    draw({&list});
+    EXPECT_EQ(at(30, 30).g, 255);
+    EXPECT_EQ(at(70, 30).g, 0);
+}
+
+TEST_F(RenderShapes, ClosedPolylineJoinsItsEndsWithoutASeam) {
+    // A translucent closed outline: the corner where it starts is mitred like the others, not
+    // two butt ends overlapping (which would show brighter under additive blending).
+    const Vec2 box[] = {{20, 20}, {76, 20}, {76, 76}, {20, 76}};
+    DrawList list;
+    Canvas(list).polyline(box, Color(1, 1, 1, 0.5f), 6.0f, Antialias::Yes, PathEnd::Closed);
+    draw({&list}, BlendMode::Additive);
+    EXPECT_NEAR(at(20, 20).r, 128, 2) << "the starting corner";
+    EXPECT_NEAR(at(76, 76).r, 128, 2);
+    EXPECT_NEAR(at(18, 50).r, 128, 2) << "the closing side is drawn";
+    EXPECT_EQ(at(48, 48).r, 0);
+}
+
+}  // namespace

@@ -1,7 +1,5 @@
 #include "engine/render/canvas.h"
 
-#include "engine/render/polygon_triangulator.h"
-
 namespace eng {
 
 namespace {
@@ -11,6 +9,13 @@ constexpr int MaxArcPoints = 4096;
 constexpr size_t MaxStrokePoints = 65536;
 
 bool finite(float v) { return std::isfinite(v); }
+
+bool all_finite(std::span<const Vec2> points) {
+    for (Vec2 v : points) {
+        if (!finite(v.x) || !finite(v.y)) return false;
+    }
+    return true;
+}
 
 // UV rectangle of a texel region, inset half a texel so bilinear filtering never reaches
 // the neighbouring frame of a strip. A region under one texel samples its centre; a region
@@ -114,8 +119,7 @@ void Canvas::polygon(std::span<const Vec2> points, std::span<const Color> colors
 void Canvas::fill(std::span<const Vec2> points, std::span<const Color> colors, std::span<const Vec2> uvs,
                   Texture tex, Color color) {
     uint32_t first_index = uint32_t(_out._indices.size());
-    PolygonTriangulator tri;
-    if (!tri.triangulate(points, _out._indices)) return;
+    if (!_tri.triangulate(points, _out._indices)) return;
     DrawCommand& c = begin(DrawOp::Fill, color);
     c.point_count = push_points(points);
     c.aux = first_index;
@@ -133,14 +137,31 @@ void Canvas::fill(std::span<const Vec2> points, std::span<const Color> colors, s
     }
 }
 
-void Canvas::convex_polygon(std::span<const Vec2> points, Color color, Antialias aa) {
-    if (aa == Antialias::No) {
-        polygon(points, color);
-        return;
+void Canvas::triangles(std::span<const Vec2> points, std::span<const uint32_t> indices, Color color) {
+    if (indices.empty() || indices.size() % 3 != 0 || points.size() > MaxStrokePoints || !all_finite(points)) return;
+    for (uint32_t i : indices) {
+        if (i >= points.size()) return;
     }
-    if (points.size() < 3 || points.size() > MaxStrokePoints) return;
-    for (Vec2 v : points) {
-        if (!finite(v.x) || !finite(v.y)) return;
+    DrawCommand& c = begin(DrawOp::Fill, color);
+    c.point_count = push_points(points);
+    c.aux = uint32_t(_out._indices.size());
+    c.aux_count = uint32_t(indices.size());
+    _out._indices.insert(_out._indices.end(), indices.begin(), indices.end());
+}
+
+void Canvas::fan(std::span<const Vec2> points, Color color) {
+    DrawCommand& c = begin(DrawOp::Fill, color);
+    c.point_count = push_points(points);
+    c.aux = uint32_t(_out._indices.size());
+    c.aux_count = uint32_t(points.size() - 2) * 3;
+    for (uint32_t i = 1; i + 1 < points.size(); ++i) _out._indices.insert(_out._indices.end(), {0, i, i + 1});
+}
+
+void Canvas::convex_polygon(std::span<const Vec2> points, Color color, Antialias aa) {
+    if (points.size() < 3 || points.size() > MaxStrokePoints || !all_finite(points)) return;
+    if (aa == Antialias::No) {
+        fan(points, color);
+        return;
     }
     DrawCommand& c = begin(DrawOp::Fill, color);
     c.flags = draw_flag::Antialiased;

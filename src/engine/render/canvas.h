@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
+#include "engine/render/polygon_triangulator.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -20,7 +21,14 @@ enum class PathEnd { Open, Closed };
 
 class Canvas {
 public:
-    explicit Canvas(DrawList& out) : _out(out) {}
+    /**
+     * triangulator: scratch for concave fills, kept by whoever makes canvases over and over
+     * (the scene's draw pass) so warm frames allocate nothing; null uses one of the canvas's own.
+     */
+    explicit Canvas(DrawList& out, PolygonTriangulator* triangulator = nullptr)
+        : _out(out), _tri(triangulator ? *triangulator : _own_tri) {}
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
     // ---- per-call transform: applies to the commands recorded after it ----------------
     /** Offset, then the scale in the parent's axes after the rotation (M = T * S * R). */
@@ -48,8 +56,16 @@ public:
     /** As polygon, textured: uvs in texels of tex, one per point; colours as above or empty. */
     void polygon(std::span<const Vec2> points, std::span<const Color> colors, std::span<const Vec2> uvs,
                  Texture tex);
-    /** A convex polygon (the caller's promise), by default with an edge feathered over one pixel. */
+    /**
+     * A convex polygon (the caller's promise), by default with an edge feathered over one pixel;
+     * without, a fan from the first point.
+     */
     void convex_polygon(std::span<const Vec2> points, Color color, Antialias aa = Antialias::Yes);
+    /**
+     * Triangles whose triangulation is known: three indices into points each. An index out of
+     * range, a count that is not a multiple of three or a non-finite point draws nothing.
+     */
+    void triangles(std::span<const Vec2> points, std::span<const uint32_t> indices, Color color);
     void rect(Rect2 r, Color color, RectStyle style = RectStyle::Filled, float width = 1.0f);
 
     // ---- pictures ----------------------------------------------------------------------
@@ -70,7 +86,11 @@ private:
               Texture tex, Color color);
     void quad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], const Texture* tex, Color color);
 
+    void fan(std::span<const Vec2> points, Color color);
+
     DrawList& _out;
+    PolygonTriangulator _own_tri;  /**< used when no triangulator is handed in; empty until then */
+    PolygonTriangulator& _tri;
     Affine2 _transform;
     uint32_t _transform_index = UINT32_MAX;  /**< index in the list of _transform; MAX = identity */
 };

@@ -54,7 +54,7 @@ void DrawPass::record(Node& node) {
     if (!node._redraw) return;
     node._redraw = false;  // cleared first: a draw that asks again redraws next frame
     node._draw_list.clear();
-    Canvas canvas(node._draw_list);
+    Canvas canvas(node._draw_list, &_triangulator);
     node.draw(canvas);
 }
 

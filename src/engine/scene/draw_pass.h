@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/draw_item.h"
+#include "engine/render/polygon_triangulator.h"
 #include "engine/scene/viewport.h"
 
 namespace eng {
@@ -36,7 +37,7 @@ private:
     };
     void visit(Node& node, const Context& parent);
     void visit_children(Node& node, const Context& ctx);
-    static void record(Node& node);
+    void record(Node& node);
 
     void order_by_z();
 
@@ -46,6 +47,7 @@ private:
     std::vector<uint32_t> _slots;   /**< counting sort: first output slot per z */
     std::vector<YEntry> _sorted;    /**< stack of y-sorted child lists */
     std::vector<DrawItem> _items;
+    PolygonTriangulator _triangulator;  /**< shared by every node's canvas: stays grown */
 };
 
 }  // namespace eng
