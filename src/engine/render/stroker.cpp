@@ -13,6 +13,10 @@ constexpr float Repeat2 = 1e-8f;
 
 // Indices of one segment from the point whose vertices start at a to the one at b: the core
 // quad, then with a fringe the fringe quad on each side (as segment() writes them).
+// SegmentAa is the same pattern for b = a + 4.
+constexpr uint32_t SegmentAa[18] = {0, 2, 6, 0, 6, 4, 0, 1, 5, 0, 5, 4, 2, 3, 7, 2, 7, 6};
+constexpr uint32_t SegmentPlain[6] = {0, 1, 3, 0, 3, 2};
+
 void segment_aa(uint32_t* t, uint32_t a, uint32_t b) {
     t[0] = a, t[1] = a + 2, t[2] = b + 2, t[3] = a, t[4] = b + 2, t[5] = b;
     t[6] = a, t[7] = a + 1, t[8] = b + 1, t[9] = a, t[10] = b + 1, t[11] = b;
@@ -42,7 +46,7 @@ size_t Stroker::prepare(std::span<const Vec2> points, const Affine2& m, bool& cl
         if (!(l2 > Repeat2)) continue;
         const float len = std::sqrt(l2);
         _len[n - 1] = len;
-        _dir[n - 1] = d / len;
+        _dir[n - 1] = d * (1.0f / len);
         p[n++] = q;
     }
     if (closed && n > 2 && (p[0] - p[n - 1]).length_squared() <= Repeat2) --n;
@@ -50,7 +54,7 @@ size_t Stroker::prepare(std::span<const Vec2> points, const Affine2& m, bool& cl
     if (closed) {
         const Vec2 d = p[0] - p[n - 1];
         _len[n - 1] = d.length();
-        _dir[n - 1] = d / _len[n - 1];
+        _dir[n - 1] = d * (1.0f / _len[n - 1]);
     }
     _nseg = closed ? n : n - 1;
     return n;
@@ -60,9 +64,6 @@ void Stroker::stroke(BatchBuilder& out, std::span<const Vec2> points, const Affi
                      Vec2 white_uv, Antialias aa, PathEnd end, StrokeRoute route) {
     _last_fast = false;
     if (points.size() < 2) return;
-    bool closed = end == PathEnd::Closed;
-    const size_t n = prepare(points, m, closed);
-    if (n < 2) return;
     const float h = width * 0.5f;
     _rails = aa == Antialias::Yes ? 2 : 1;
     _rail[0] = _rails == 2 ? std::max(h - 0.5f, 0.0f) : h;
@@ -70,78 +71,125 @@ void Stroker::stroke(BatchBuilder& out, std::span<const Vec2> points, const Affi
     _core = {{}, white_uv, color, 0.0f};
     _fringe = {{}, white_uv, color.with_alpha(0.0f), 0.0f};
     const uint32_t per_seg = _rails == 2 ? 18 : 6, per_joint = _rails == 2 ? 9 : 3;
-    _r = out.reserve(uint32_t(n * 8), uint32_t(_nseg * per_seg + n * per_joint));
+    const size_t most = points.size();  // before repeats are dropped
+    _r = out.reserve(uint32_t(most * 8), uint32_t(most * (per_seg + per_joint)));
     _nv = _ni = 0;
-    _last_fast = route == StrokeRoute::Auto && fast(n, closed);
-    if (!_last_fast) general(n, closed);
+    bool closed = end == PathEnd::Closed;
+    const size_t n = prepare(points, m, closed);
+    if (n >= 2) {
+        _last_fast = route == StrokeRoute::Auto && (_rails == 2 ? fast<2>(n, closed) : fast<1>(n, closed));
+        if (!_last_fast) general(n, closed);
+    }
     out.commit(_nv, _ni);
 }
 
 // ---- fast path -----------------------------------------------------------------------------
-// The same arithmetic as joint() below, for a point whose joint does not bevel.
+// The same arithmetic as joint() below, for points whose joints do not bevel, with the rail
+// count fixed at compile time and everything a vertex needs besides its position held in
+// locals, so the loop writes vertices straight from registers.
 
-void Stroker::straight(Vec2 p, Vec2 normal, Vertex* v) const {
-    const Vec2 c = normal * _rail[0];
-    if (_rails == 1) {
-        v[0] = _core, v[0].pos = p + c;
-        v[1] = _core, v[1].pos = p - c;
-        return;
-    }
-    const Vec2 f = normal * _rail[1];
-    v[0] = _core, v[0].pos = p + c;
-    v[1] = _fringe, v[1].pos = p + f;
-    v[2] = _core, v[2].pos = p - c;
-    v[3] = _fringe, v[3].pos = p - f;
+namespace {
+
+struct Rig {
+    Vertex core, fringe;  /**< positions filled per point */
+    float rail0, rail1;   /**< offsets of the core edge and the fringe edge */
+};
+
+[[gnu::always_inline]] inline void put(Vertex* v, const Vertex& tmpl, Vec2 pos) {
+    *v = tmpl;
+    v->pos = pos;
 }
 
-bool Stroker::mitre(Vec2 p, Vec2 d_in, Vec2 d_out, float inner_max, Vertex* v) const {
+template <int Rails>
+[[gnu::always_inline]] inline void put_straight(const Rig& k, Vec2 p, Vec2 normal, Vertex* v) {
+    const Vec2 c = normal * k.rail0;
+    if constexpr (Rails == 1) {
+        put(v + 0, k.core, p + c);
+        put(v + 1, k.core, p - c);
+    } else {
+        const Vec2 f = normal * k.rail1;
+        put(v + 0, k.core, p + c);
+        put(v + 1, k.fringe, p + f);
+        put(v + 2, k.core, p - c);
+        put(v + 3, k.fringe, p - f);
+    }
+}
+
+[[gnu::always_inline]] inline Vec2 clamp_inner(Vec2 m, float max2, float inner_max) {
+    return m.length_squared() > max2 ? m.normalized() * inner_max : m;
+}
+
+template <int Rails>
+[[gnu::always_inline]] inline bool put_mitre(const Rig& k, Vec2 p, Vec2 d_in, Vec2 d_out, float inner_max, Vertex* v) {
     const Vec2 n_in = perp(d_in), n_out = perp(d_out);
     const float cross = d_in.cross(d_out), denom = 1.0f + n_in.dot(n_out);
     if (std::abs(cross) < 1e-4f && denom > 1.0f) {
-        straight(p, n_out, v);
+        put_straight<Rails>(k, p, n_out, v);
         return true;
     }
     if (denom <= 1e-4f) return false;
-    const Vec2 mv = (n_in + n_out) / denom;
-    if (mv.length_squared() > MiterLimit * MiterLimit) return false;
+    const Vec2 mv = (n_in + n_out) * (1.0f / denom);
+    if (mv.length_squared() > Stroker::MiterLimit * Stroker::MiterLimit) return false;
     // Only the inner side is clamped: the + side when the stroke turns toward +cross.
     const bool inner_plus = cross > 0;
     const float max2 = inner_max * inner_max;
-    for (int r = 0; r < _rails; ++r) {
-        Vec2 plus = mv * _rail[r], minus = plus;
-        Vec2& inner = inner_plus ? plus : minus;
-        if (inner.length_squared() > max2) inner = inner.normalized() * inner_max;
-        const Vertex& tmpl = r == 0 ? _core : _fringe;
-        Vertex* side0 = v + r, *side1 = v + _rails + r;
-        *side0 = tmpl, side0->pos = p + plus;
-        *side1 = tmpl, side1->pos = p - minus;
+    const Vec2 c = mv * k.rail0;
+    const Vec2 c_plus = inner_plus ? clamp_inner(c, max2, inner_max) : c;
+    const Vec2 c_minus = inner_plus ? c : clamp_inner(c, max2, inner_max);
+    if constexpr (Rails == 1) {
+        put(v + 0, k.core, p + c_plus);
+        put(v + 1, k.core, p - c_minus);
+    } else {
+        const Vec2 f = mv * k.rail1;
+        const Vec2 f_plus = inner_plus ? clamp_inner(f, max2, inner_max) : f;
+        const Vec2 f_minus = inner_plus ? f : clamp_inner(f, max2, inner_max);
+        put(v + 0, k.core, p + c_plus);
+        put(v + 1, k.fringe, p + f_plus);
+        put(v + 2, k.core, p - c_minus);
+        put(v + 3, k.fringe, p - f_minus);
     }
     return true;
 }
 
+template <int Rails>
+void put_indices(uint32_t* t, uint32_t base, size_t n, bool closed) {
+    constexpr uint32_t Per = Rails * 2, PerSeg = Rails == 2 ? 18 : 6;
+    const uint32_t* pattern = Rails == 2 ? SegmentAa : SegmentPlain;
+    for (size_t s = 0; s + 1 < n; ++s, t += PerSeg) {
+        const uint32_t a = base + uint32_t(s) * Per;
+        for (uint32_t j = 0; j < PerSeg; ++j) t[j] = a + pattern[j];
+    }
+    if (!closed) return;
+    if constexpr (Rails == 2) {
+        segment_aa(t, base + uint32_t(n - 1) * Per, base);
+    } else {
+        segment_plain(t, base + uint32_t(n - 1) * Per, base);
+    }
+}
+
+}  // namespace
+
+template <int Rails>
 bool Stroker::fast(size_t n, bool closed) {
+    constexpr uint32_t Per = Rails * 2, PerSeg = Rails == 2 ? 18 : 6;
+    const Rig k{_core, _fringe, _rail[0], _rail[1]};
     const Vec2* p = _p.data();
     const Vec2* dir = _dir.data();
     const float* len = _len.data();
-    const uint32_t per = uint32_t(_rails) * 2;
     Vertex* v = _r.vertices;
     if (closed) {
-        if (!mitre(p[0], dir[n - 1], dir[0], std::min(len[n - 1], len[0]), v)) return false;
+        if (!put_mitre<Rails>(k, p[0], dir[n - 1], dir[0], std::min(len[n - 1], len[0]), v)) return false;
     } else {
-        straight(p[0], perp(dir[0]), v);
+        put_straight<Rails>(k, p[0], perp(dir[0]), v);
     }
     const size_t last = closed ? n : n - 1;
     for (size_t i = 1; i < last; ++i) {
-        if (!mitre(p[i], dir[i - 1], dir[i], std::min(len[i - 1], len[i]), v + i * per)) return false;
+        if (!put_mitre<Rails>(k, p[i], dir[i - 1], dir[i], std::min(len[i - 1], len[i]), v + i * Per)) return false;
     }
-    if (!closed) straight(p[n - 1], perp(dir[n - 2]), v + (n - 1) * per);
-    uint32_t* t = _r.indices;
-    const uint32_t base = _r.base, per_seg = _rails == 2 ? 18 : 6;
-    auto write = _rails == 2 ? segment_aa : segment_plain;
-    for (size_t s = 0; s + 1 < n; ++s) write(t + s * per_seg, base + uint32_t(s) * per, base + uint32_t(s + 1) * per);
-    if (closed) write(t + (n - 1) * per_seg, base + uint32_t(n - 1) * per, base);
-    _nv = uint32_t(n) * per;
-    _ni = uint32_t(_nseg) * per_seg;
+    if (!closed) put_straight<Rails>(k, p[n - 1], perp(dir[n - 2]), v + (n - 1) * Per);
+    put_indices<Rails>(_r.indices, _r.base, n, closed);
+    _nv = uint32_t(n) * Per;
+    _ni = uint32_t(_nseg) * PerSeg;
     return true;
 }
 
@@ -155,7 +203,7 @@ void Stroker::joint(size_t i, bool closed, Joint& j) {
     Vec2 n_in = perp(d_in), n_out = perp(d_out);
     float cross = d_in.cross(d_out), denom = 1.0f + n_in.dot(n_out);
     bool straight = !(has_in && has_out) || (std::abs(cross) < 1e-4f && denom > 1.0f);
-    Vec2 mv = denom > 1e-4f ? (n_in + n_out) / denom : Vec2{};
+    Vec2 mv = denom > 1e-4f ? (n_in + n_out) * (1.0f / denom) : Vec2{};
     j.bevel = !straight && (denom <= 1e-4f || mv.length_squared() > MiterLimit * MiterLimit);
     j.outer = cross > 0 ? 1 : 0;  // side 0 lies along +normal, side 1 along -normal
     float inner_max = has_in && has_out ? std::min(_len[si], _len[so]) : 0.0f;

@@ -51,11 +51,9 @@ private:
 
     /** Transformed points without repeats, with directions and lengths; the point count. */
     size_t prepare(std::span<const Vec2> points, const Affine2& m, bool& closed);
-    /** False, with nothing written, when a joint bevels. */
+    /** False, with nothing committed, when a joint bevels. */
+    template <int Rails>
     bool fast(size_t n, bool closed);
-    /** Writes one point's vertices at v unless its joint bevels. */
-    bool mitre(Vec2 p, Vec2 d_in, Vec2 d_out, float inner_max, Vertex* v) const;
-    void straight(Vec2 p, Vec2 normal, Vertex* v) const;
     void general(size_t n, bool closed);
     void joint(size_t i, bool closed, Joint& j);
     void segment(const Joint& a, const Joint& b);
