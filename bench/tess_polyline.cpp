@@ -97,7 +97,7 @@ void tess_polyline(benchmark::State& state) {
     Ours ours;
     double us = 0, peer = 0, peer_tex = 0;
     size_t allocs = 0;
-    int runs = 0;
+    int runs = 0, peer_vertices = 0;
 #ifdef QUIL_BENCH_IMGUI
     Peer imgui;
 #endif
@@ -109,6 +109,7 @@ void tess_polyline(benchmark::State& state) {
         allocs += bench::allocations() - a0;
 #ifdef QUIL_BENCH_IMGUI
         peer += us_per_frame([&] { imgui.frame(p, false); }, 20);
+        peer_vertices = imgui.list->VtxBuffer.Size;
         peer_tex += us_per_frame([&] { imgui.frame(p, true); }, 20);
 #endif
         ++runs;
@@ -120,7 +121,7 @@ void tess_polyline(benchmark::State& state) {
                   "tess_polyline segments=%d us_per_frame=%.1f peer_us=%.1f ratio=%.2f peer_tex_us=%.1f ratio_tex=%.2f "
                   "vertices=%u peer_vertices=%d allocs=%zu",
                   Lines * (Points - 1), us, peer, us / peer, peer_tex, us / peer_tex, ours.batches.vertex_count(),
-                  imgui.list->VtxBuffer.Size, allocs / size_t(runs * 20));
+                  peer_vertices, allocs / size_t(runs * 20));
 #else
     std::snprintf(line, sizeof line, "tess_polyline segments=%d us_per_frame=%.1f peer=none vertices=%u allocs=%zu",
                   Lines * (Points - 1), us, ours.batches.vertex_count(), allocs / size_t(runs * 20));

@@ -156,13 +156,14 @@ TEST_F(RenderAtlas, GrowingByALayerKeepsEveryEarlierPictureAndGlyph) {
     scene(before_list);
     draw({&before_list});
     Image before = frame;
+    save_png(::testing::TempDir() + "atlas_before_growth.png", frame);
     pics.push_back(add(atlas, solid(1000, 1000, colour_of(4))));
     ASSERT_EQ(atlas.layers(), 2);
     EXPECT_EQ(pics.back().layer, 1);
     DrawList after_list;
     scene(after_list);
     draw({&after_list});
-    save_png(::testing::TempDir() + "atlas_grown.png", frame);
+    save_png(::testing::TempDir() + "atlas_after_growth.png", frame);
     for (int y = 0; y < 400; ++y) {
         for (int x = 0; x < 200; ++x) {
             ASSERT_EQ(std::memcmp(before.pixel(x, y), frame.pixel(x, y), 4), 0) << x << "," << y;
