@@ -7,19 +7,16 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/platform/window.h"
 #include "engine/render/canvas.h"
-#include "engine/render/font_library.h"
-#include "engine/render/gles3/gl_renderer.h"
 #include "engine/render/image.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
+#include "gl_bench.h"
 #include "plain_line.h"
 
 namespace {
@@ -74,17 +71,13 @@ std::vector<Texture> make_strips(TextureCache& cache) {
     return strips;
 }
 
-double ms_since(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
-
 void atlas_frame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    FontLibrary fonts;
-    auto window = Window::create({"bench", 1280, 720, WindowVisibility::Hidden});
-    auto renderer = window ? GlRenderer::create(fonts) : nullptr;
-    if (!renderer) {
+    bench::GlBench gl;
+    if (!gl.open()) {
         state.SkipWithError("no GL context");
         return;
     }
+    GlRenderer* renderer = gl.renderer.get();
     TextureCache cache(*renderer);
     const std::vector<Texture> strips = make_strips(cache);
     SceneTree tree;
@@ -96,7 +89,7 @@ void atlas_frame(benchmark::State& state) {
         tree.step(1.0 / 60);
         auto t0 = Clock::now();
         const std::vector<DrawItem>& items = tree.draw(vp);
-        double walk = ms_since(t0);
+        double walk = bench::ms_since(t0);
         renderer->render(items, {1280, 720}, {0, 0, 0, 1});
         return walk;
     };

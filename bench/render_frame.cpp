@@ -8,13 +8,10 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
-#include "engine/platform/window.h"
 #include "engine/render/canvas.h"
-#include "engine/render/font_library.h"
-#include "engine/render/gles3/gl_renderer.h"
+#include "gl_bench.h"
 #include "plain_line.h"
 
 namespace {
@@ -100,19 +97,13 @@ struct Frame {
     }
 };
 
-double ms_since(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
 void BM_RenderFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    FontLibrary fonts;
-    auto window = Window::create({"bench", 1280, 720, WindowVisibility::Hidden});
-    auto renderer = window ? GlRenderer::create(fonts) : nullptr;
-    if (!renderer) {
+    bench::GlBench gl;
+    if (!gl.open()) {
         state.SkipWithError("no GL context");
         return;
     }
+    GlRenderer* renderer = gl.renderer.get();
     Frame frame;
     for (int t = 0; t < QuadTextures; ++t) frame.textures.push_back(make_strip(*renderer, uint8_t(60 * t)));
     frame.build_items();
@@ -125,7 +116,7 @@ void BM_RenderFrame(benchmark::State& state) {
     for (auto _ : state) {
         auto t0 = Clock::now();
         frame.record();
-        record += ms_since(t0);
+        record += bench::ms_since(t0);
         renderer->render(frame.items, {1280, 720}, {0, 0, 0, 1});
         const RenderStats& s = renderer->stats();
         cpu += s.build_ms + s.upload_ms;
