@@ -2,9 +2,10 @@
 // A scene tree with the interface toolkit and the style kit's fonts, pictures loaded through the
 // style kit into a texture cache on the null renderer, and an optional temporary resource folder
 // that stands in for the packaged one. Nodes are drawn with the tree's real draw pass, so a
-// test reads exactly what a node recorded.
+// test reads exactly what a node recorded. WorldViewRig adds a world view and a main controller.
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,11 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "engine/ui/gui.h"
+#include "game/core/quil_main.h"
 #include "game/ui/quil_style.h"
+#include "game/world/quil_world.h"
+#include "support/dispatch_harness.h"
+#include "support/recording_ports.h"
 #include "support/temp_dir.h"
 
 namespace world_test {
@@ -82,6 +87,45 @@ public:
     eng::NullRenderer null_store;
     std::unique_ptr<eng::TextureCache> cache;
     std::unique_ptr<test::TempDir> temp;
+};
+
+/**
+ * A real world view at the root of the rig's tree, and a main controller wired to it with the
+ * recording doubles for every other collaborator. The tree runs on a manual clock.
+ */
+class WorldViewRig : public WorldRig {
+public:
+    WorldViewRig() {
+        tree.use_clock(clock_ms);
+        world = tree.root().make_child<QuilWorld>();
+        world->reseed(7);
+        main = std::make_unique<QuilMain>(QuilMainPorts{&net, world, &hud, &panels, &screens, &defs, &clock});
+    }
+    ~WorldViewRig() { main.reset(); }
+
+    /** Parses like the network client and dispatches. */
+    void feed(std::string_view text) {
+        auto msg = eng::parse_json(text);
+        if (msg && msg->is_object()) main->_on_message(*msg);
+    }
+    /** Every line of tests/fixtures/messages/<name> is one message. */
+    void feed_fixture_lines(std::string_view name) {
+        std::istringstream lines(DispatchHarness::fixture_text(name));
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty()) feed(line);
+        }
+    }
+
+    eng::Clock clock_ms{eng::ClockMode::Manual};
+    CallLog log;
+    RecordingHud hud{log};
+    RecordingPanels panels{log};
+    RecordingNet net{log};
+    RecordingScreens screens{log};
+    FakeDefs defs;
+    ManualClock clock;
+    QuilWorld* world = nullptr;
+    std::unique_ptr<QuilMain> main;
 };
 
 /** One text command as recorded. */

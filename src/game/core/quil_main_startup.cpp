@@ -25,9 +25,9 @@
 #include "game/net/quil_net.h"
 #include "game/net/quil_requests.h"
 #include "game/panels/quil_panels.h"
-#include "game/placeholder/quil_world_placeholder.h"
 #include "game/ui/quil_sect_choice.h"
 #include "game/ui/quil_style.h"
+#include "game/world/quil_world.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ void QuilMain::_build_net() {
 }
 
 void QuilMain::_build_world() {
-    auto* view = make_child<QuilWorldPlaceholder>();
+    auto* view = make_child<QuilWorld>();
     view->hide();
     world = view;
 }

@@ -1,0 +1,190 @@
+#pragma once
+// QuilWorld: the map view. A y-sorted node that is its own camera (its scale is the zoom, its
+// position puts the camera point at the centre of the view), holding every character of the map
+// as a QuilActor child, the effects layer `fx`, the ground and leaf layers, props and critters.
+// It is made once, hidden, at start-up and lives for the whole run.
+//
+// Members are defined by concern:
+//   quil_world.cpp           children, the frame step, the port's small operations
+//   quil_world_camera.cpp    camera and zoom
+//   quil_world_entries.cpp   other players and monsters (entries, removal, lookups, selection)
+//   quil_world_npcs.cpp      non-player characters and the own actor
+//   quil_world_picking.cpp   tap picking and its signals
+//   quil_world_map.cpp       map set-up
+// The registries are QuilWorldRegistry; the look helpers QuilWorldLooks.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/rng.h"
+#include "engine/core/signal.h"
+#include "engine/io/json.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/node.h"
+#include "game/core/ports.h"
+#include "game/world/quil_actor.h"
+#include "game/world/quil_world_registry.h"
+
+class QuilFxLayer;
+
+/** One monster as the world hands it on (target choice, AUTO, the minimap). */
+struct QuilMonsterSnapshot {
+    eng::Json id;         /**< the registry key as received */
+    eng::Vec2 pos;        /**< x, y: the last server position, not the drawn one */
+    double hp = 0.0;
+    double hp_max = 0.0;
+    bool dead = false;
+    std::string species;
+    bool boss = false;
+    std::string name;
+};
+
+class QuilWorld : public eng::Node, public QuilWorldPort {
+public:
+    using Json = eng::Json;
+    class GroundLayer;
+    class PropNode;
+    class CritterNode;
+    class LeafLayer;
+
+    // ---- constants --------------------------------------------------------------------------
+    static constexpr double CHAR_H = 128.0;     /**< px: every player, and NPCs without a height */
+    static constexpr double BASE_ZOOM = 0.5;    /**< the world drawn at half size */
+    static constexpr double TRIB_ZOOM = 0.42;   /**< while the own character undergoes a tribulation */
+    /** MONSTER_H: a species' drawn height, px (190 for an unlisted boss, else 104). */
+    static double monster_h(std::string_view species, bool boss);
+    /** MONSTER_COL: a species' body colour. */
+    static eng::Color monster_col(std::string_view species);
+    static constexpr eng::Vec2 NO_POS{-99999.0f, -99999.0f};
+
+    QuilWorld();
+    ~QuilWorld() override;
+
+    // ---- the current map (set by set_map) ---------------------------------------------------
+    double map_w = 2560.0;                 /**< px */
+    double map_h = 1792.0;                 /**< px */
+    bool safe = true;
+    Json portals = Json::array();          /**< portal records */
+    // ---- written by the main controller -----------------------------------------------------
+    Json quest_spots = Json::array();      /**< quest_spot records: drawn on the ground, picked first */
+    eng::Vec2 path_marker = NO_POS;        /**< the route marker; none while x <= -90000 */
+    std::string path_marker_label;
+    int player_level = 0;                  /**< the own level, for portal signs */
+    // ---- camera -----------------------------------------------------------------------------
+    eng::Vec2 cam{1280.0f, 896.0f};        /**< camera centre, world px */
+    double zoom = BASE_ZOOM;
+    double zoom_target = BASE_ZOOM;
+    // ---- clocks -----------------------------------------------------------------------------
+    double _t = 0.0;                       /**< s since creation; the world's own animations */
+    eng::Vec2 _last_tap_pos{-9999.0f, -9999.0f};  /**< canvas px of the last accepted tap */
+    int64_t _last_tap_msec = 0;            /**< monotonic clock ms of the last accepted tap */
+
+    // ---- signals of tap picking -------------------------------------------------------------
+    eng::Signal<const Json&> spot_tapped;     /**< the quest_spot record */
+    eng::Signal<std::string_view> npc_tapped; /**< the NPC id */
+    eng::Signal<const Json&> portal_tapped;   /**< the portal record */
+    eng::Signal<const Json&> player_tapped;   /**< the registry key as received */
+    eng::Signal<const Json&> monster_tapped;  /**< the registry key as received */
+    eng::Signal<eng::Vec2> ground_tapped;     /**< the world point */
+
+    // ---- camera (quil_world_camera.cpp) -----------------------------------------------------
+    /** The visible viewport in canvas px: the interface's area, else the base canvas. */
+    eng::Vec2 view_size() const;
+    eng::Vec2 visible_world_size() const;
+    void set_zoom_target(double z);
+    eng::Vec2 screen_to_world(eng::Vec2 pos) const;
+    /** The camera centre nearest to p that keeps the map filling the view (small maps centred). */
+    eng::Vec2 clamp_cam(eng::Vec2 p) const;
+    void set_cam_target(eng::Vec2 p, bool snap = false) override;
+    void _apply_cam();
+
+    // ---- other players and monsters (quil_world_entries.cpp) -------------------------------
+    void upsert_player(const Json& entry) override;
+    void apply_player_visual(const Json& id, const Json& visual) override;
+    void remove_player(const Json& id) override;
+    /** The own actor for the own id, else the registered one, else null. */
+    QuilActor* player_actor(const Json& id);
+    /** {id, name, x, y, pk, flying}, or {} when not registered. */
+    Json player_info(const Json& id) const;
+    void upsert_monster(const Json& entry) override;
+    void remove_monster(const Json& id) override;
+    QuilActor* monster_actor(const Json& id) override;
+    eng::Vec2 monster_world_pos(const Json& id) const override;
+    /** Every monster in registry order; the list is the world's own, refilled by each call. */
+    const std::vector<QuilMonsterSnapshot>& monsters_snapshot();
+    void set_selected_monster(const Json& id) override;
+
+    // ---- NPCs and the own actor (quil_world_npcs.cpp) ---------------------------------------
+    struct NpcRecord {
+        eng::Handle<QuilActor> actor;
+        std::string id;
+        eng::Vec2 pos;   /**< fixed position, world px */
+    };
+    void _spawn_npcs();
+    /** The first NPC of the map with that id, hidden or not; NO_POS when none. */
+    eng::Vec2 npc_pos(std::string_view npc_id) const;
+    /** The nearest visible NPC strictly within max_dist: {id, dist, name}, or {}. */
+    Json nearest_npc(eng::Vec2 pos, double max_dist) const;
+    void refresh_story_npcs(int story) override;
+    QuilActor* make_self(const Json& state) override;
+    void refresh_self_look(const Json& state) override;
+    QuilActor* self_actor() override { return _self.get(); }
+    QuilActor* own_actor() const { return _self.get(); }
+    /** Makes another actor the own one (capture tools); null clears it. */
+    void set_self_actor(QuilActor* actor);
+    const std::vector<NpcRecord>& npcs() const { return _npcs; }
+
+    // ---- tap picking (quil_world_picking.cpp) -----------------------------------------------
+    /** A press that no control took; the self-test hands touches straight here. */
+    bool _handle_tap(const eng::InputEvent& event);
+
+    // ---- map (quil_world_map.cpp) -----------------------------------------------------------
+    void set_map(const Json& info, bool keep_self = true) override;
+    std::string map_id() const override { return _map_id; }
+    std::string map_name() const override { return _map_name; }
+    Json map_identity(std::string_view mid = {}) const override;
+
+    // ---- the rest of the port ---------------------------------------------------------------
+    void set_visible(bool v) override { eng::Node::set_visible(v); }
+    void set_player_level(int level) override { player_level = level; }
+    QuilFxPort& fx() override;
+    eng::TextureRegion char_tex(int sect, std::string_view gender) const override;
+
+    // ---- children and randomness ------------------------------------------------------------
+    GroundLayer* ground_layer() const { return _ground; }
+    LeafLayer* leaf_layer() const { return _leaves_layer; }
+    QuilFxLayer* fx_layer() const { return _fx; }
+    /** Fixes the ambient life's random source (tests and tools). */
+    void reseed(uint64_t seed) { _rng.reseed(seed); }
+    eng::Rng _rng;
+
+    QuilWorldRegistry& players() { return _players; }
+    QuilWorldRegistry& monsters() { return _monsters; }
+
+protected:
+    void process(double dt) override;
+    bool unhandled_input(const eng::InputEvent& event) override { return _handle_tap(event); }
+
+private:
+    void _apply_player(QuilWorldRecord& r, const Json& entry);
+    void _apply_monster(QuilWorldRecord& r, const Json& entry);
+    bool _is_self_id(const Json& id) const;
+    void _glide(QuilWorldRegistry& reg, float k);
+    void _clear_npcs();
+    bool _pick(eng::Vec2 wp);
+    /** Ambient life's frame step; nothing until ambient life exists. */
+    void _update_ambient(double dt) { (void)dt; }
+
+    std::string _map_id = "town";
+    std::string _map_name = "Rirez Hà Trấn";
+    QuilWorldRegistry _players;
+    QuilWorldRegistry _monsters;
+    std::vector<NpcRecord> _npcs;          /**< in roster order */
+    std::vector<QuilMonsterSnapshot> _snapshot;
+    eng::Handle<QuilActor> _self;
+    GroundLayer* _ground = nullptr;        /**< child, z -10 */
+    QuilFxLayer* _fx = nullptr;            /**< child, z 60 */
+    LeafLayer* _leaves_layer = nullptr;    /**< child, z 55 */
+};
