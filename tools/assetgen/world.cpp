@@ -131,11 +131,18 @@ Image spear() {
     return img;
 }
 
+/** Aiming 45° below +x from its grip, as the rig holds it: the limbs run along the other diagonal
+ *  and the string lies toward the upper left, behind the grip. */
 Image bow() {
     Image img(128, 128);
-    img.arc({40, 64}, 52, 3.5f, -1.05f, 1.05f, ink(WOOD));
-    img.capsule({66, 19}, {66, 109}, 0.8f, {rgb(0.95f, 0.93f, 0.85f), {}, 0});
-    img.rect(86, 56, 10, 16, 3, ink(rgb(0.3f, 0.18f, 0.1f)));
+    const P2 grip{72, 64};
+    const float r = 52, aim = 0.7854f, half = 1.05f;
+    const P2 centre{grip.x - r * std::cos(aim), grip.y - r * std::sin(aim)};
+    const P2 end_a{centre.x + r * std::cos(aim - half), centre.y + r * std::sin(aim - half)};
+    const P2 end_b{centre.x + r * std::cos(aim + half), centre.y + r * std::sin(aim + half)};
+    img.capsule(end_a, end_b, 0.8f, {rgb(0.95f, 0.93f, 0.85f), {}, 0});
+    img.arc(centre, r, 3.5f, aim - half, aim + half, ink(WOOD));
+    img.capsule({grip.x - 6, grip.y + 6}, {grip.x + 6, grip.y - 6}, 4.5f, ink(rgb(0.3f, 0.18f, 0.1f)));
     return img;
 }
 

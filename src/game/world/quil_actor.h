@@ -11,7 +11,8 @@
 //   quil_actor_clocks.cpp   effects, queries, the idle weapon clock, animation, breathing, frame step
 //   quil_actor_draw.cpp     the drawing order, one call per step
 //   quil_actor_body.cpp     the attack phase and which strips carry the weapon
-// Painters are stateless classes beside it (QuilActorMarks, QuilBodyPainter, QuilShapes); the
+// Painters are stateless classes beside it (QuilActorMarks, QuilBodyPainter, QuilShapes,
+// QuilWeaponPainter); the weapon's poses are QuilWeaponRig; the
 // strips and their choice are QuilStrips and QuilStripChoice; the nameplate keeps its laid-out
 // title (QuilNameplate).
 //
@@ -32,6 +33,8 @@
 #include "game/world/quil_nameplate.h"
 #include "game/world/quil_strip_choice.h"
 #include "game/world/quil_strips.h"
+#include "game/world/quil_weapon_painter.h"
+#include "game/world/quil_weapon_rig.h"
 
 /** One trail_particle of a mounted character, in the actor's own frame (relative to its feet). */
 struct QuilTrailParticle {
@@ -192,14 +195,37 @@ public:
         (void)c, (void)base, (void)alpha, (void)front;
     }
 
-    // ---- weapon rig: painted by its own painter, nothing until it exists -----------------------
-    /** Drawing steps 12 to 14 (the pose, a painted sword's back glow, a weapon behind the body). */
-    void _draw_weapon_back(eng::Canvas& c, eng::Vec2 weapon_base, double alpha, const QuilSpriteStrip& s) {
-        (void)c, (void)weapon_base, (void)alpha, (void)s;
+    // ---- weapon rig: poses of QuilWeaponRig, drawn by QuilWeaponPainter ------------------------
+    using GlowPass = QuilWeaponPainter::Pass;
+    bool weapon_behind() const { return QuilWeaponRig::weapon_behind(*this); }
+    double weapon_grade_glow_strength() const { return QuilWeaponRig::weapon_grade_glow_strength(*this); }
+    eng::Vec2 _hand_anchor() const { return QuilWeaponRig::_hand_anchor(*this); }
+    double _weapon_rest_angle() const { return QuilWeaponRig::_weapon_rest_angle(*this); }
+    eng::Vec2 _facing_vec() const { return QuilWeaponRig::_facing_vec(*this); }
+    QuilWeaponPose _sheath_pose() const { return QuilWeaponRig::_sheath_pose(*this); }
+    QuilLoopPoint _idle_loop_traj(double k, const QuilWeaponPose& sheath) const {
+        return QuilWeaponRig::_idle_loop_traj(*this, k, sheath);
     }
-    /** Drawing steps 16 to 18 (the strap, a painted sword's front glow, a weapon in front, the seal). */
-    void _draw_weapon_front(eng::Canvas& c, eng::Vec2 weapon_base, double alpha, const QuilSpriteStrip& s) {
-        (void)c, (void)weapon_base, (void)alpha, (void)s;
+    QuilWeaponPose _weapon_pose() const { return QuilWeaponRig::_weapon_pose(*this); }
+    static double _smooth01(double x) { return QuilWeaponRig::_smooth01(x); }
+    static eng::Vec2 _bezier2(eng::Vec2 a, eng::Vec2 c, eng::Vec2 b, double t) {
+        return QuilWeaponRig::_bezier2(a, c, b, t);
+    }
+    void _draw_held_weapon(eng::Canvas& c, eng::Vec2 base, double alpha, const QuilWeaponPose& pose) const {
+        QuilWeaponPainter::_draw_held_weapon(*this, c, base, alpha, pose);
+    }
+    void _draw_grade_glow_line(eng::Canvas& c, eng::Vec2 a, eng::Vec2 b, double alpha, double scale = 1.0,
+                               GlowPass pass = GlowPass::Back) const {
+        QuilWeaponPainter::_draw_grade_glow_line(*this, c, a, b, alpha, scale, pass);
+    }
+    std::array<eng::Vec2, 2> _baked_sword_axis(eng::Vec2 base) const {
+        return QuilWeaponPainter::_baked_sword_axis(*this, base);
+    }
+    void _draw_baked_sword_glow(eng::Canvas& c, eng::Vec2 base, double alpha, GlowPass pass) const {
+        QuilWeaponPainter::_draw_baked_sword_glow(*this, c, base, alpha, pass);
+    }
+    void _draw_palm_seal(eng::Canvas& c, eng::Vec2 base, double alpha) const {
+        QuilWeaponPainter::_draw_palm_seal(*this, c, base, alpha);
     }
 
     // ---- sprite strips and the body (quil_actor_body.cpp) -------------------------------------

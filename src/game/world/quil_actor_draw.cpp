@@ -21,13 +21,24 @@ void QuilActor::draw(eng::Canvas& c) {
     const QuilSpriteStrip& s = _strip_for();                            // 10
     const float strain = float(_trib_strain), tremble = float(std::sin(31.0 * _t + phase()));
     const eng::Vec2 weapon_base = base + eng::Vec2{tremble * strain * 1.5f, strain * float(target_h) * 0.1f};
-    _draw_weapon_back(c, weapon_base, alpha, s);                        // 11-14
+    const bool player = kind == "player", baked = _weapon_painted(s);   // 11
+    const bool rigged = player && !baked, glowing = player && baked && has_weapon && !_dead;
+    const QuilWeaponPose pose = rigged ? _weapon_pose() : QuilWeaponPose{};  // 12
+    if (glowing) _draw_baked_sword_glow(c, weapon_base, alpha, GlowPass::Back);  // 13
+    if (rigged && pose.behind) _draw_held_weapon(c, weapon_base, alpha, pose);  // 14
     if (s.empty()) {                                                    // 15
         QuilBodyPainter::_draw_fallback(*this, c, base, alpha);
     } else {
         QuilBodyPainter::_draw_strip(*this, c, s, base, alpha);
     }
-    _draw_weapon_front(c, weapon_base, alpha, s);                       // 16-18
+    if (rigged && pose.mode == "sheathed_back" && facing == "down") {   // 16
+        QuilWeaponPainter::_draw_sheath_strap(*this, c, weapon_base, alpha, pose);
+    }
+    if (glowing) _draw_baked_sword_glow(c, weapon_base, alpha, GlowPass::Front);  // 17
+    if (rigged && !pose.behind) {                                       // 18
+        _draw_held_weapon(c, weapon_base, alpha, pose);
+        if (palm_mark) _draw_palm_seal(c, base, alpha);
+    }
     _draw_vip_aura(c, base, alpha, Front::Yes);                         // 19
     _nameplate.draw(*this, c, alpha, hover);                            // 20
 }
