@@ -1,6 +1,7 @@
 // Characters at the ordinary zoom: 40 actors with shadows, rings and nameplates, bodies drawn as
-// figures (dress=marks) or from the packaged strips with outline and rim (dress=body), and the
-// strip choice of 40 actors that turn and change step.
+// figures (dress=marks) or from the packaged strips with outline and rim (dress=body), or players
+// with grade-4 +15 weapons, a third swinging and a third in the idle flourish (dress=armed); and
+// the strip choice of 40 actors that turn and change step.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -15,23 +16,46 @@ namespace {
 
 constexpr int ACTORS = 40;
 
-/** 40 actors in a world-like node at zoom 0.5, each selected, pulsing or a boss in turn. */
-void add_actors(eng::Node& world, bool strips) {
-    for (int i = 0; i < ACTORS; ++i) {
-        auto* a = world.make_child<QuilActor>();
-        const char* kind = strips ? "player" : "monster";
-        a->setup(kind, i, "Đạo hữu " + std::to_string(i), "Trúc Cơ tầng 3", {0.5f, 0.4f, 0.7f}, {1, 0.8f, 0.3f}, 128);
-        a->set_position({float(100 + (i % 10) * 220), float(200 + (i / 10) * 300)});
-        a->selected = i % 4 == 0;
-        a->is_boss = !strips && i % 7 == 0;
-        a->act = i % 2 ? "walk" : "idle";
-        a->skin = i % 3 == 0 ? "tl" : "";
-        if (i % 5 == 0) a->play_target_pulse();
+enum Dress { MARKS, BODY, ARMED };
+constexpr const char* DRESS_NAMES[] = {"marks", "body", "armed"};
+
+/** A third of the armed players swing, a third play the idle flourish; both kept going. */
+void keep_armed(const std::vector<QuilActor*>& actors) {
+    for (size_t i = 0; i < actors.size(); ++i) {
+        QuilActor& a = *actors[i];
+        if (i % 3 == 0 && a._attack_t <= 0) a.play_attack();
+        if (i % 3 == 1 && a._loop_t < 0) a.force_idle_loop(0.0);
     }
 }
 
+/** 40 actors in a world-like node at zoom 0.5, each selected, pulsing or a boss in turn. */
+std::vector<QuilActor*> add_actors(eng::Node& world, Dress dress) {
+    const char* facings[] = {"down", "right", "up", "left"};
+    std::vector<QuilActor*> out;
+    for (int i = 0; i < ACTORS; ++i) {
+        auto* a = world.make_child<QuilActor>();
+        const char* kind = dress == MARKS ? "monster" : "player";
+        a->setup(kind, i, "Đạo hữu " + std::to_string(i), "Trúc Cơ tầng 3", {0.5f, 0.4f, 0.7f}, {1, 0.8f, 0.3f}, 128);
+        a->set_position({float(100 + (i % 10) * 220), float(200 + (i / 10) * 300)});
+        a->selected = i % 4 == 0;
+        a->is_boss = dress == MARKS && i % 7 == 0;
+        a->act = i % 2 ? "walk" : "idle";
+        a->skin = i % 3 == 0 ? "tl" : "";
+        if (i % 5 == 0) a->play_target_pulse();
+        if (dress == ARMED) {
+            a->set_visual(eng::Json{{"weapon", {{"type", 1 + (i / 3) % 6}, {"grade", 4}, {"enhance", 15}}}, {"skin", a->skin}});
+            a->set_facing_name(facings[(i / 2) % 4]);
+            a->element = 1 + i % 5;
+            a->level = 40;
+            if (i % 3 == 1) a->act = "idle";
+        }
+        out.push_back(a);
+    }
+    return out;
+}
+
 void actor_frame(benchmark::State& state) {
-    const bool strips = state.range(0) == 1;
+    const Dress dress = Dress(state.range(0));
     bench::WorldBenchRig rig;
     if (!rig.open()) {
         state.SkipWithError("no GL context");
@@ -41,13 +65,17 @@ void actor_frame(benchmark::State& state) {
     eng::Node* world = rig.tree.root().make_child<eng::Node>("world");
     world->set_y_sort(true);
     world->set_scale({0.5f, 0.5f});
-    add_actors(*world, strips);
-    for (int i = 0; i < 30; ++i) rig.frame();  // warm: strips, glyphs, buffers
+    const std::vector<QuilActor*> actors = add_actors(*world, dress);
+    const auto next_frame = [&] {
+        if (dress == ARMED) keep_armed(actors);
+        return rig.frame();
+    };
+    for (int i = 0; i < 30; ++i) next_frame();  // warm: strips, glyphs, buffers
     double step = 0, draw = 0;
     size_t allocs = 0;
     int n = 0;
     for (auto _ : state) {
-        const auto f = rig.frame();
+        const auto f = next_frame();
         step += f.step_ms;
         draw += f.draw_ms;
         allocs += f.allocs;
@@ -55,12 +83,12 @@ void actor_frame(benchmark::State& state) {
     }
     char line[200];
     std::snprintf(line, sizeof line, "actor_frame dress=%s actors=%d step_us=%.2f draw_ms=%.3f draw_calls=%u allocs=%zu",
-                  strips ? "body" : "marks", ACTORS, step / n * 1000.0, draw / n, rig.renderer->stats().draw_calls,
+                  DRESS_NAMES[dress], ACTORS, step / n * 1000.0, draw / n, rig.renderer->stats().draw_calls,
                   allocs / size_t(n));
-    bench::set_plain_line(std::string("actor_frame/") + (strips ? "body" : "marks"), line);
+    bench::set_plain_line(std::string("actor_frame/") + DRESS_NAMES[dress], line);
 }
 
-BENCHMARK(actor_frame)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(actor_frame)->Arg(MARKS)->Arg(BODY)->Arg(ARMED)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 void strip_choice(benchmark::State& state) {
     bench::WorldBenchRig rig;
