@@ -1,6 +1,8 @@
 // The HUD's frame alone at 1280x720, in each layout: the menu open, a toast fading, an unread
-// badge, every skill's cooldown running (four of them flashing too) and the attack pulse on,
-// stepped and drawn by the GL renderer into a hidden window.
+// badge, every skill's cooldown running (four of them flashing too) and the attack pulse on, and
+// in the touch layout the joystick driven, a slot held and two buttons' flashes easing; stepped
+// and drawn by the GL renderer into a hidden window. hud_input: joystick drags and slot taps
+// routed through the real input router.
 // step_us: the HUD's frame step and the draw pass's recording. build_ms: the renderer's batching
 // and upload of the frame. draw_calls: batches the renderer issued for it. allocs_per_frame: heap
 // allocations of a warm frame, step to upload.
@@ -16,6 +18,7 @@
 #include "engine/render/gles3/gl_renderer.h"
 #include "engine/scene/viewport.h"
 #include "game/defs/quil_defs.h"
+#include "game/hud/quil_hud_layout.h"
 #include "game/hud_rig.h"
 #include "alloc_counter.h"
 #include "plain_line.h"
@@ -24,6 +27,26 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr long WARM_FRAMES = 30;  /**< frames before allocations count: glyphs, buffers, the first toast */
+
+/** The touch controls at work: a driven joystick, a held slot (let go and taken again before the
+ *  long press fires) and the flashes of a cast and of a potion tap. */
+void press_touch_controls(HudRig& rig, long frame) {
+    QuilHud& hud = *rig.hud;
+    if (hud.is_pc) return;
+    eng::InputRouter& input = rig.tree.input();
+    const QuilClusterPlacement p = QuilHudLayout::cluster({1280, 720});
+    if (frame == 0) input.route(eng::synthetic_touch(1, true, hud._joy_centre()));
+    const float dx = float(frame % 40) * 3.0f - 60.0f;
+    input.route(eng::synthetic_drag(1, hud._joy_centre() + eng::Vec2{dx, 20.0f}, {3, 0}));
+    if (frame % 20 == 0) {
+        input.route(eng::synthetic_touch(0, false, p.slots[1].center()));
+        input.route(eng::synthetic_touch(0, true, p.slots[1].center()));
+    }
+    if (frame % 12 == 0) {
+        input.route(eng::synthetic_touch(2, true, p.hp.center()));
+        input.route(eng::synthetic_touch(2, false, p.hp.center()));
+    }
+}
 
 void hud_frame_in(benchmark::State& state, const char* os, const char* family, const char* layout) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -49,6 +72,7 @@ void hud_frame_in(benchmark::State& state, const char* os, const char* family, c
         const size_t before = bench::allocations();
         if (n % 180 == 0) hud.toast("Minimap: BẬT");  // always a toast in its fade
         for (size_t k : {1, 3, 5, 7}) hud.cooldowns()._ready_flash[k] = 0.3;
+        press_touch_controls(rig, n);
         const auto t0 = Clock::now();
         rig.clock.advance_ms(1000.0 / 60);
         rig.tree.step(1.0 / 60);
@@ -70,10 +94,40 @@ void hud_frame_in(benchmark::State& state, const char* os, const char* family, c
     bench::set_plain_line(family, line);
 }
 
+/** Joystick drags and slot taps through the real router over the touch HUD, no frame stepped. */
+void hud_input(benchmark::State& state) {
+    HudRig rig(HudRigOptions().on("Android"));
+    QuilHud& hud = *rig.hud;
+    eng::InputRouter& input = rig.tree.input();
+    const eng::Vec2 joy = hud._joy_centre(), slot = QuilHudLayout::cluster({1280, 720}).slots[1].center();
+    input.route(eng::synthetic_touch(1, true, joy));
+    long events = 0;
+    float dx = 0.0f;
+    size_t allocs = 0;
+    const auto t0 = Clock::now();
+    for (auto _ : state) {
+        const size_t before = bench::allocations();
+        for (int i = 0; i < 8; ++i) {
+            dx = dx > 70.0f ? -70.0f : dx + 7.0f;
+            input.route(eng::synthetic_drag(1, joy + eng::Vec2{dx, 0.5f * dx}, {7, 3.5f}));
+        }
+        input.route(eng::synthetic_touch(0, true, slot));
+        input.route(eng::synthetic_touch(0, false, slot));
+        allocs += bench::allocations() - before;
+        events += 10;
+    }
+    const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+    char line[128];
+    std::snprintf(line, sizeof line, "hud_input us_per_event=%.3f allocs=%zu", events ? us / double(events) : 0.0,
+                  allocs);
+    bench::set_plain_line("hud_input", line);
+}
+
 void hud_frame(benchmark::State& state) { hud_frame_in(state, "Android", "hud_frame", "touch"); }
 void hud_frame_pc(benchmark::State& state) { hud_frame_in(state, "Linux", "hud_frame_pc", "desktop"); }
 
 }  // namespace
 
+BENCHMARK(hud_input)->Unit(benchmark::kMicrosecond);
 BENCHMARK(hud_frame)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(hud_frame_pc)->Iterations(300)->Unit(benchmark::kMicrosecond);

@@ -72,6 +72,7 @@ void QuilHud::process(double dt) {
     if (!_built) return;
     _t += dt;
     _toast_l->step(dt);
+    _step_long_press();
     _cooldowns.step(dt, _now());
     _show_cooldowns();
     _step_flashes(dt);
@@ -177,5 +178,3 @@ void QuilHud::set_quest(const eng::Json&, bool) {}
 void QuilHud::show_dead(double) {}
 void QuilHud::hide_dead() {}
 void QuilHud::hide_tribulation() {}
-void QuilHud::set_auto(bool) {}
-void QuilHud::set_potions(int, int) {}

@@ -14,6 +14,8 @@
 //   quil_hud_build.cpp    builds the widgets in drawing order
 //   quil_hud_layout.cpp   _layout, one step per function, and the placement rules
 //   quil_hud_skills.cpp   the skill buttons, pages and the cooldown display
+//   quil_hud_combat.cpp   potions, AUTO, the cluster's taps, the long press and the skill picker
+// The HUD's own input routing (QuilHudInput) sees every event before the controls.
 //
 // The control itself lets the pointer through; only widgets that take it stop it, so a tap on
 // an empty part of the HUD reaches the world view. Widgets are nodes owned by their parents;
@@ -28,9 +30,12 @@
 #include "engine/core/signal.h"
 #include "engine/ui/control.h"
 #include "game/core/ports.h"
+#include "engine/scene/handle.h"
+#include "game/hud/quil_combat_taps.h"
 #include "game/hud/quil_cooldown_store.h"
+#include "game/hud/quil_hud_input.h"
 #include "game/hud/quil_hud_settings.h"
-#include "game/hud/quil_tint_flash.h"
+#include "game/hud/quil_joystick.h"
 
 namespace eng {
 class Button;
@@ -49,6 +54,7 @@ class QuilJoystickView;
 class QuilMinimapPanel;
 class QuilObjectiveStrip;
 class QuilQuestTracker;
+class QuilSkillPicker;
 class QuilStatusHub;
 class QuilToastLine;
 
@@ -142,6 +148,9 @@ public:
     QuilCultivationBar& cultivation() { return *_cultivation; }
     QuilQuestTracker& tracker() { return *_tracker; }
     const QuilHudSettings& settings() const { return _settings; }
+    QuilJoystick& joystick() { return _joystick; }
+    QuilCombatTaps& taps() { return _taps; }
+    const QuilHudInput& routing() const { return _routing; }
     /** The cooldown store: the client's one record of skill cooldowns. */
     QuilCooldownStore& cooldowns() { return _cooldowns; }
     const QuilCooldownStore& cooldowns() const { return _cooldowns; }
@@ -179,6 +188,20 @@ public:
     void set_highlight_attack(bool on);
     double cooldown_remaining(int idx) const;
 
+    // ---- touch controls (quil_hud_combat.cpp; the joystick is QuilJoystick's) ----------------
+    /** The movement the joystick asks for: zero, or one of eight directions times 0.3..1. */
+    eng::Vec2 move_vec() const { return _joystick.move_vec; }
+    eng::Vec2 _joy_centre() const { return _joystick._joy_centre(); }
+    void _joy_update(eng::Vec2 point) { _joystick._joy_update(point); }
+    void _joy_release() { _joystick._joy_release(); }
+    /** Flashes a slot and reports its skill: attack_pressed for skill 0, else skill_pressed. */
+    void _cast_slot(int slot);
+    /** Builds the skill picker for a slot 0..3 (replacing any earlier one), at the right. */
+    void _open_picker(int slot);
+    /** The picker, once one was built. */
+    eng::Handle<QuilSkillPicker> _picker;
+    bool dialogue_open() const;
+
     // ---- the main controller's port ---------------------------------------------------------
     void set_visible(bool v) override;
     void set_self(const eng::Json& state) override;
@@ -196,11 +219,15 @@ public:
 
 protected:
     void enter_tree() override;
+    /** The HUD's own routing, ahead of the controls and the world view. */
+    bool input(const eng::InputEvent& event) override { return _built && _routing.route(event); }
     /** The frame step: the HUD's clock, the toast, the cooldowns and their display, the
      *  buttons' flashes, the attack pulse. */
     void process(double dt) override;
 
 private:
+    friend class QuilHudInput;
+
     // quil_hud_build.cpp, in drawing order
     void _build();
     void _build_status();
@@ -235,11 +262,20 @@ private:
     void _pulse_attack();
     void _refresh_slot(size_t slot, const eng::Json& skills, int sect, int branch, int level, int mp);
     void _refresh_hotbar(const eng::Json& skills, int sect, int branch, int level, int mp);
+    // quil_hud_combat.cpp
+    void _act(QuilCombatTaps::Action action);
+    void _step_long_press();
+    /** The release of the press record's pointer. */
+    void _combat_release(eng::Vec2 at);
+    bool _picker_shown() const;
+    eng::Color _auto_tint() const;
     void _apply_saved(const QuilHudSaved& saved);
 
     QuilHudSettings _settings;
     QuilCooldownStore _cooldowns;
-    QuilTintFlash _page_flash;
+    QuilJoystick _joystick;
+    QuilCombatTaps _taps;
+    QuilHudInput _routing{*this};
     std::unique_ptr<QuilHudMenu> _menu;
     std::unique_ptr<QuilChatWindow> _chat;
     std::unique_ptr<QuilCombatCluster> _cluster;

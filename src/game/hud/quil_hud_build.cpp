@@ -86,6 +86,7 @@ void QuilHud::_build_chat() {
 
 void QuilHud::_build_joystick() {
     _joy = make_child<QuilJoystickView>();
+    _joystick.attach(_joy);
     _joy_hint = QuilHudKit::_small_label(*_joy, "Đẩy nhẹ: đi · đẩy hết: chạy",
                                          {-20, QuilJoystickView::SIZE + 2, QuilJoystickView::SIZE + 40, 18}, 12.0f,
                                          QuilStyle::MUTED);

@@ -146,6 +146,7 @@ void QuilHud::_layout_centre(eng::Vec2 size) {
 void QuilHud::_layout_cluster(eng::Vec2 size) {
     const QuilClusterPlacement p = QuilHudLayout::cluster(size);
     _cluster->place(p);
+    _taps.place(p);
     _joy->set_position(p.joystick);
     QuilHudKit::set_small_text(*_page_label, skill_page == 0 ? "1/2" : "2/2");
 }

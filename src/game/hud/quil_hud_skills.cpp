@@ -121,7 +121,7 @@ void QuilHud::toggle_skill_page() {
     skill_page = 1 - (skill_page & 1);
     _save_assign();
     QuilHudKit::set_small_text(*_page_label, skill_page == 0 ? "1/2" : "2/2");
-    _page_flash.start(PAGE_FLASH, PAGE_FLASH_S);
+    _taps.flash_action(QuilCombatTaps::Action::Page, PAGE_FLASH, PAGE_FLASH_S);
     refresh_skills();
     toast("Bảng kỹ năng " + std::to_string(skill_page + 1) + "/2");
 }
@@ -147,9 +147,7 @@ void QuilHud::_show_cooldowns() {
     }
 }
 
-void QuilHud::_step_flashes(double dt) {
-    if (_page_flash.step(dt)) _page_btn->set_modulate(_page_flash.tint());
-}
+void QuilHud::_step_flashes(double dt) { _taps.step_flashes(dt, *_cluster, _auto_tint()); }
 
 void QuilHud::_pulse_attack() {
     if (_highlight_attack) _cluster->pulse_main(float(1.0 + 0.07 * std::sin(6.0 * _t)));
