@@ -1,6 +1,7 @@
 // Antialiased polylines from the drawing call to finished vertices and indices: 1,000 open
 // polylines of 21 points (20,000 segments), width 2. Ours: Canvas::polyline recorded into a
-// list, then tessellated into a frame's batches. The peer, when the benchmark is built with it:
+// list, then tessellated into a frame's batches (as texture lines: width 2 is whole and every
+// joint mitres; geo_us is the same strokes a hair wider, drawn as geometry with their fringe). The peer, when the benchmark is built with it:
 // Dear ImGui's ImDrawList::AddPolyline on the same points, through its fringe path (peer_us)
 // and its texture-line path (peer_tex_us).
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 #include "alloc_counter.h"
 #include "engine/render/batch_builder.h"
 #include "engine/render/canvas.h"
+#include "engine/render/null/null_renderer.h"
 #include "engine/render/tessellator.h"
 #include "plain_line.h"
 
@@ -38,16 +40,17 @@ std::vector<Vec2> workload() {
 }
 
 struct Ours {
+    NullRenderer store;  /**< its atlas holds the white block and the texture lines' ramps */
     DrawList list;
     BatchBuilder batches;
-    Tessellator tess{batches, 1, {0.5f, 0.5f}, nullptr};
+    Tessellator tess{batches, store.atlas().texture(), store.atlas().white_uv(), nullptr, &store.atlas()};
     DrawItem item{&list, Affine2{}, Color{}, BlendMode::Normal, {}};
 
-    void frame(const std::vector<Vec2>& p) {
+    void frame(const std::vector<Vec2>& p, float width = Width) {
         list.clear();
         Canvas c(list);
         for (int i = 0; i < Lines; ++i)
-            c.polyline(std::span<const Vec2>(p.data() + i * Points, Points), Colour, Width, Antialias::Yes);
+            c.polyline(std::span<const Vec2>(p.data() + i * Points, Points), Colour, width, Antialias::Yes);
         batches.reset();
         tess.add(item);
     }
@@ -95,7 +98,7 @@ struct Peer {
 void tess_polyline(benchmark::State& state) {
     const std::vector<Vec2> p = workload();
     Ours ours;
-    double us = 0, peer = 0, peer_tex = 0;
+    double us = 0, geo = 0, peer = 0, peer_tex = 0;
     size_t allocs = 0;
     int runs = 0, peer_vertices = 0;
 #ifdef QUIL_BENCH_IMGUI
@@ -107,6 +110,7 @@ void tess_polyline(benchmark::State& state) {
         const size_t a0 = bench::allocations();
         us += us_per_frame([&] { ours.frame(p); }, 20);
         allocs += bench::allocations() - a0;
+        geo += us_per_frame([&] { ours.frame(p, Width + 3e-4f); }, 20);
 #ifdef QUIL_BENCH_IMGUI
         peer += us_per_frame([&] { imgui.frame(p, false); }, 20);
         peer_vertices = imgui.list->VtxBuffer.Size;
@@ -114,17 +118,19 @@ void tess_polyline(benchmark::State& state) {
 #endif
         ++runs;
     }
-    us /= runs, peer /= runs, peer_tex /= runs;
-    char line[256];
+    us /= runs, geo /= runs, peer /= runs, peer_tex /= runs;
+    ours.frame(p);  // leave the texture-line frame's counts
+    char line[320];
 #ifdef QUIL_BENCH_IMGUI
     std::snprintf(line, sizeof line,
                   "tess_polyline segments=%d us_per_frame=%.1f peer_us=%.1f ratio=%.2f peer_tex_us=%.1f ratio_tex=%.2f "
-                  "vertices=%u peer_vertices=%d allocs=%zu",
+                  "vertices=%u peer_vertices=%d allocs=%zu geo_us=%.1f geo_ratio=%.2f",
                   Lines * (Points - 1), us, peer, us / peer, peer_tex, us / peer_tex, ours.batches.vertex_count(),
-                  peer_vertices, allocs / size_t(runs * 20));
+                  peer_vertices, allocs / size_t(runs * 20), geo, geo / peer);
 #else
-    std::snprintf(line, sizeof line, "tess_polyline segments=%d us_per_frame=%.1f peer=none vertices=%u allocs=%zu",
-                  Lines * (Points - 1), us, ours.batches.vertex_count(), allocs / size_t(runs * 20));
+    std::snprintf(line, sizeof line,
+                  "tess_polyline segments=%d us_per_frame=%.1f peer=none vertices=%u allocs=%zu geo_us=%.1f",
+                  Lines * (Points - 1), us, ours.batches.vertex_count(), allocs / size_t(runs * 20), geo);
 #endif
     bench::set_plain_line("tess_polyline", line);
 }

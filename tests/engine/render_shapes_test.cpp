@@ -359,3 +359,40 @@ TEST_F(RenderShapes, ClosedPolylineJoinsItsEndsWithoutASeam) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderShapes, TextureLinesLookLikeTheirGeometryTwins) {
+    // Whole widths up to 8 px are drawn as texture lines; a width a hair off whole is drawn as
+    // geometry with its one-pixel fringe. Both must cover the same pixels the same way.
+    std::vector<Vec2> wave, ring;
+    for (int k = 0; k < 15; ++k) wave.push_back({6.0f + 6.0f * float(k), 30 + 20 * std::sin(0.6f * float(k))});
+    for (int k = 0; k < 16; ++k) {
+        Vec2 d = Vec2::from_angle(TAU * float(k) / 16);
+        ring.push_back({48 + 36 * d.x, 68 + 20 * d.y});
+    }
+    for (float w : {1.0f, 2.0f, 3.0f, 5.0f, 8.0f}) {
+        for (PathEnd end : {PathEnd::Open, PathEnd::Closed}) {
+            const std::vector<Vec2>& pts = end == PathEnd::Open ? wave : ring;
+            DrawList tex_list, geo_list;
+            Canvas(tex_list).polyline(pts, Color(1, 0.8f, 0.3f, 0.8f), w, Antialias::Yes, end);
+            Canvas(geo_list).polyline(pts, Color(1, 0.8f, 0.3f, 0.8f), w + 3e-4f, Antialias::Yes, end);
+            draw({&tex_list});
+            const uint32_t tex_vertices = renderer->stats().vertices;
+            Image tex = frame;
+            draw({&geo_list});
+            EXPECT_EQ(tex_vertices * 2, renderer->stats().vertices) << "width " << w << ": half the vertices";
+            int worst = 0, covered = 0;
+            for (int y = 0; y < 96; ++y) {
+                for (int x = 0; x < 96; ++x) {
+                    for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(tex.pixel(x, y)[k] - frame.pixel(x, y)[k]));
+                    covered += frame.pixel(x, y)[0] > 0;
+                }
+            }
+            EXPECT_LE(worst, 2) << "width " << w;
+            EXPECT_GT(covered, int(w * 80)) << "width " << w;
+        }
+    }
+}
+
+}  // namespace

@@ -44,6 +44,7 @@ public:
     void reset();
     /** State for the primitives that follow. */
     void set_state(uint32_t texture, BlendMode blend, const std::optional<Rect2>& clip);
+    uint32_t state_texture() const { return _state.texture; }
     Reserved reserve(uint32_t max_vertices, uint32_t max_indices);
     void commit(uint32_t vertices, uint32_t indices);
 

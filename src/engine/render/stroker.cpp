@@ -1,6 +1,7 @@
 #include "engine/render/stroker.h"
 
 #include "engine/render/canvas.h"
+#include "engine/render/texture_atlas.h"
 
 namespace eng {
 
@@ -60,23 +61,56 @@ size_t Stroker::prepare(std::span<const Vec2> points, const Affine2& m, bool& cl
     return n;
 }
 
+void Stroker::bake_line_ramps(TextureAtlas& atlas) {
+    // Width w spans w + 1 pixels, fringe to fringe; its ramp has a texel at each whole pixel
+    // across it: clear at both ends, opaque between, so bilinear filtering gives exactly the
+    // fringe's one-pixel slope.
+    uint8_t texels[(MaxRampWidth + 2) * 4];
+    for (int w = 1; w <= MaxRampWidth; ++w) {
+        const int n = w + 2;
+        for (int i = 0; i < n; ++i) {
+            texels[i * 4] = texels[i * 4 + 1] = texels[i * 4 + 2] = 255;
+            texels[i * 4 + 3] = i == 0 || i == n - 1 ? 0 : 255;
+        }
+        Texture t = atlas.add(n, 1, texels, n);
+        _ramps[w] = {t.uv({0.5f, 0.5f}), t.uv({float(n) - 0.5f, 0.5f}), float(t.layer), t.id};
+    }
+}
+
+const Stroker::LineRamp* Stroker::ramp_for(float width, uint32_t texture) const {
+    const float w = std::round(width);
+    if (!(std::abs(width - w) <= 1e-4f) || w < 1.0f || w > float(MaxRampWidth)) return nullptr;
+    const LineRamp& r = _ramps[int(w)];
+    return r.texture != 0 && r.texture == texture ? &r : nullptr;
+}
+
 void Stroker::stroke(BatchBuilder& out, std::span<const Vec2> points, const Affine2& m, float width, Color color,
                      Vec2 white_uv, Antialias aa, PathEnd end, StrokeRoute route) {
-    _last_fast = false;
+    _last_fast = _last_texture_line = false;
     if (points.size() < 2) return;
     const float h = width * 0.5f;
-    _rails = aa == Antialias::Yes ? 2 : 1;
-    _rail[0] = _rails == 2 ? std::max(h - 0.5f, 0.0f) : h;
-    _rail[1] = h + 0.5f;
-    _core = {{}, white_uv, color, 0.0f};
-    _fringe = {{}, white_uv, color.with_alpha(0.0f), 0.0f};
-    const uint32_t per_seg = _rails == 2 ? 18 : 6, per_joint = _rails == 2 ? 9 : 3;
     const size_t most = points.size();  // before repeats are dropped
-    _r = out.reserve(uint32_t(most * 8), uint32_t(most * (per_seg + per_joint)));
+    _r = out.reserve(uint32_t(most * 8), uint32_t(most * 27));
     _nv = _ni = 0;
     bool closed = end == PathEnd::Closed;
     const size_t n = prepare(points, m, closed);
-    if (n >= 2) {
+    if (n < 2) return;
+    const LineRamp* ramp =
+        aa == Antialias::Yes && route == StrokeRoute::Auto ? ramp_for(width, out.state_texture()) : nullptr;
+    if (ramp) {
+        // A texture line: one rail at the fringe's edge, the ramp across it.
+        _rails = 1;
+        _rail[0] = h + 0.5f;
+        _core = {{}, ramp->plus, color, ramp->layer};
+        _core_minus = {{}, ramp->minus, color, ramp->layer};
+        _last_texture_line = _last_fast = fast<1>(n, closed);
+    }
+    if (!_last_fast) {
+        _rails = aa == Antialias::Yes ? 2 : 1;
+        _rail[0] = _rails == 2 ? std::max(h - 0.5f, 0.0f) : h;
+        _rail[1] = h + 0.5f;
+        _core = _core_minus = {{}, white_uv, color, 0.0f};
+        _fringe = {{}, white_uv, color.with_alpha(0.0f), 0.0f};
         _last_fast = route == StrokeRoute::Auto && (_rails == 2 ? fast<2>(n, closed) : fast<1>(n, closed));
         if (!_last_fast) general(n, closed);
     }
@@ -92,6 +126,7 @@ namespace {
 
 struct Rig {
     Vertex core, fringe;  /**< positions filled per point */
+    Vertex core_minus;    /**< the core on the - side: differs from core only on a texture line */
     float rail0, rail1;   /**< offsets of the core edge and the fringe edge */
 };
 
@@ -105,7 +140,7 @@ template <int Rails>
     const Vec2 c = normal * k.rail0;
     if constexpr (Rails == 1) {
         put(v + 0, k.core, p + c);
-        put(v + 1, k.core, p - c);
+        put(v + 1, k.core_minus, p - c);
     } else {
         const Vec2 f = normal * k.rail1;
         put(v + 0, k.core, p + c);
@@ -138,7 +173,7 @@ template <int Rails>
     const Vec2 c_minus = inner_plus ? c : clamp_inner(c, max2, inner_max);
     if constexpr (Rails == 1) {
         put(v + 0, k.core, p + c_plus);
-        put(v + 1, k.core, p - c_minus);
+        put(v + 1, k.core_minus, p - c_minus);
     } else {
         const Vec2 f = mv * k.rail1;
         const Vec2 f_plus = inner_plus ? clamp_inner(f, max2, inner_max) : f;
@@ -172,7 +207,7 @@ void put_indices(uint32_t* t, uint32_t base, size_t n, bool closed) {
 template <int Rails>
 bool Stroker::fast(size_t n, bool closed) {
     constexpr uint32_t Per = Rails * 2, PerSeg = Rails == 2 ? 18 : 6;
-    const Rig k{_core, _fringe, _rail[0], _rail[1]};
+    const Rig k{_core, _fringe, _core_minus, _rail[0], _rail[1]};
     const Vec2* p = _p.data();
     const Vec2* dir = _dir.data();
     const float* len = _len.data();

@@ -22,8 +22,11 @@ bool finite_transform(const Affine2& m) {
 
 }  // namespace
 
-Tessellator::Tessellator(BatchBuilder& out, uint32_t white_texture, Vec2 white_uv, TextPainter* text)
-    : _out(out), _white(white_texture), _white_uv(white_uv), _text(text) {}
+Tessellator::Tessellator(BatchBuilder& out, uint32_t white_texture, Vec2 white_uv, TextPainter* text,
+                         TextureAtlas* ramps)
+    : _out(out), _white(white_texture), _white_uv(white_uv), _text(text) {
+    if (ramps) _stroker.bake_line_ramps(*ramps);
+}
 
 void Tessellator::add(const DrawItem& item) {
     if (!item.list || item.list->empty() || !finite_transform(item.transform)) return;

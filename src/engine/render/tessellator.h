@@ -15,8 +15,13 @@ class TextPainter;
 
 class Tessellator {
 public:
-    /** white_texture/white_uv: the texel shapes are drawn with; without text, text draws nothing. */
-    Tessellator(BatchBuilder& out, uint32_t white_texture, Vec2 white_uv, TextPainter* text);
+    /**
+     * white_texture/white_uv: the texel shapes are drawn with; without text, text draws nothing.
+     * ramps: the atlas (holding the white texel) to bake the strokes' texture-line ramps into;
+     * without it every stroke is drawn as geometry.
+     */
+    Tessellator(BatchBuilder& out, uint32_t white_texture, Vec2 white_uv, TextPainter* text,
+                TextureAtlas* ramps = nullptr);
 
     void add(const DrawItem& item);
 

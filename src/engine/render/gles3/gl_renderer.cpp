@@ -129,7 +129,8 @@ bool GlRenderer::init() {
     _atlas = std::make_unique<TextureAtlas>(*this);
     _glyphs = std::make_unique<GlyphAtlas>(_fonts, *_atlas);
     _text = std::make_unique<TextPainter>(_fonts, *_glyphs);
-    _tessellator = std::make_unique<Tessellator>(_batches, _atlas->texture(), _atlas->white_uv(), _text.get());
+    _tessellator =
+        std::make_unique<Tessellator>(_batches, _atlas->texture(), _atlas->white_uv(), _text.get(), _atlas.get());
     return _atlas->texture() != 0;
 }
 
