@@ -40,7 +40,7 @@ struct FxBenchRig {
         world = tree.root().make_child<eng::Node>("world");
         world->set_y_sort(true);
         world->set_scale({ZOOM, ZOOM});
-        world->set_position(eng::Vec2{640, 360} - eng::Vec2{1000, 900} * ZOOM);
+        look_at({1000, 900});
         layer = world->make_child<SteppedFxLayer>();
         layer->reseed(1);
         return true;
@@ -49,11 +49,19 @@ struct FxBenchRig {
         if (textures) QuilStyle::use_textures(nullptr, eng::Resources::packaged());
     }
 
+    /** Places the world as its camera does for this point at the rig's zoom. */
+    void look_at(eng::Vec2 cam) { world->set_position(eng::Vec2{640, 360} - cam * ZOOM); }
     /** Records every canvas that asked for it; ms of recording. */
     double record() {
         auto t0 = std::chrono::steady_clock::now();
         items = &tree.draw(eng::Viewport::fit(eng::Viewport::BASE_CANVAS));
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    /** Builds and uploads the recorded frame's batches without drawing; µs. */
+    double build() {
+        auto t0 = std::chrono::steady_clock::now();
+        renderer->build(*items);
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
     }
     /** Builds and draws the recorded frame; the renderer's stats then hold its cost. */
     void render() {

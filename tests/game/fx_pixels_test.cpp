@@ -84,4 +84,16 @@ TEST_F(FxPixels, ACellAddsBrightenedOverGroundAndFigureAndMirrorsWithDirMinusOne
     expect_px(at(140, 150), {0, 0, 120}, "the figure alone");
 }
 
+TEST_F(FxPixels, TheFormationShadowLiesOnTheGroundUnderTheFigure) {
+    layer->clear_all();
+    layer->spawn_glow("phap_tran", {200, 150}, 1, {1, 0.85f, 0.4f});  // its shadow spans x 69..331 at full size
+    tree.step(0.625);
+    ASSERT_TRUE(capture.render(tree));
+    EXPECT_TRUE(capture.save("fx_phap_tran_ground.png", "fx"));
+    const Px shadow = at(100, 150), ground = at(20, 150), figure = at(140, 150);
+    EXPECT_LT(shadow.r, 35) << "the dark disc around the figure";
+    EXPECT_NEAR(ground.r, 60, 2);
+    expect_px(figure, {0, 0, 120}, "the figure stands over the disc");
+}
+
 }  // namespace

@@ -1,52 +1,17 @@
 #include "gallery_options.h"
 
+#include "gallery_formations.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
 
+#include "game/fx/quil_fx_kinds.h"
 #include "game/fx/quil_fx_strips.h"
 
 namespace fx_gallery {
 
 namespace {
-
-/** The self-test's formations: the player's point, the camera point and the targets, in order. */
-struct Formation {
-    std::string_view name;
-    eng::Vec2 player;
-    eng::Vec2 cam;
-    std::vector<eng::Vec2> targets;
-};
-
-const std::vector<Formation>& formations() {
-    static const std::vector<Formation> table = {
-        {"truy-phong", {790, 940}, {960, 940}, {{1030, 850}, {1140, 960}, {1020, 1050}}},
-        {"lien-chau", {760, 940}, {980, 940},
-         {{1010, 790}, {1120, 850}, {990, 920}, {1130, 980}, {1030, 1050}, {1180, 1080}}},
-        {"thien-vu", {720, 940}, {1010, 940},
-         {{1030, 850}, {1130, 830}, {990, 930}, {1090, 940}, {1190, 930}, {1030, 1030}, {1140, 1040}}},
-        {"loi-dieu", {650, 940}, {1030, 920},
-         {{920, 760}, {1050, 720}, {1180, 780}, {1240, 930}, {1320, 1010}, {1180, 1080}, {1040, 1030}, {900, 1040},
-          {960, 900}, {1100, 880}}},
-        {"tinh-ha", {560, 880}, {980, 880},
-         {{830, 760}, {950, 720}, {1070, 750}, {1190, 720}, {850, 870}, {970, 850}, {1090, 880}, {1210, 850},
-          {880, 990}, {1000, 970}, {1120, 1000}, {1220, 970}}},
-        {"tien-tran", {650, 940}, {980, 940},
-         {{900, 820}, {1030, 790}, {1160, 830}, {950, 940}, {1080, 940}, {1210, 950}, {980, 1050}, {1120, 1060}}},
-        {"kinh-hong", {800, 940}, {960, 920}, {{1010, 900}, {1090, 845}, {1125, 955}, {955, 975}, {1065, 1010}}},
-        {"thanh-long", {730, 960}, {960, 900},
-         {{930, 900}, {1060, 830}, {1150, 960}, {980, 1040}, {820, 1010}, {760, 870}}},
-        {"kiem-tran", {600, 1010}, {960, 900},
-         {{960, 900}, {1080, 845}, {1145, 955}, {1010, 1015}, {875, 1000}, {790, 920}, {855, 825}, {1065, 1045}}},
-        {"kiem-ha", {960, 960}, {960, 930},
-         {{930, 900}, {1040, 845}, {1130, 940}, {1010, 1030}, {870, 1010}, {770, 930}, {830, 830}, {1080, 1060},
-          {1180, 860}, {720, 1010}, {960, 790}, {1150, 1030}}},
-        {"sword-rain", {730, 960}, {730, 960}, {{930, 930}, {1010, 1010}, {990, 850}}},
-        {"clone", {730, 960}, {730, 960},
-         {{880, 850}, {1010, 850}, {1140, 850}, {880, 1010}, {1010, 1010}, {1140, 1010}}},
-    };
-    return table;
-}
 
 bool parse_double(std::string_view s, double& out) {
     const std::string text(s);
@@ -101,21 +66,19 @@ bool parse_color(std::string_view s, eng::Color& out) {
 }
 
 bool apply_formation(std::string_view name, Options& o) {
-    for (const Formation& f : formations()) {
-        if (f.name != name) continue;
-        o.pos = f.player;
-        o.cam = f.cam;
-        o.targets = f.targets;
-        o.to = f.targets.front();
-        return true;
-    }
-    return false;
+    const Formation* f = find_formation(name);
+    if (!f) return false;
+    o.pos = f->player;
+    o.cam = f->cam;
+    o.targets = f->targets;
+    o.to = f->targets.front();
+    return true;
 }
 
 /** One "--name=value" or flag; false when it is not understood. */
 bool apply(std::string_view key, std::string_view value, bool has_value, Options& o) {
     if (!has_value) {
-        bool* flag = key == "raised" ? &o.raised : key == "sheet" ? &o.sheet : nullptr;
+        bool* flag = key == "raised" ? &o.raised : key == "sheet" ? &o.sheet : key == "card" ? &o.card : nullptr;
         if (flag) *flag = true;
         if (key == "all") o.kinds = all_kinds();
         return flag || key == "all";
@@ -158,6 +121,7 @@ const std::vector<std::string>& all_kinds() {
     static const std::vector<std::string> kinds = [] {
         std::vector<std::string> k = {"slash", "heal", "levelup", "projectile", "ring", "burst", "hit", "star"};
         for (const quil_fx::StripRow& row : quil_fx::FX_STRIPS) k.push_back("strip:" + std::string(row.name));
+        for (const quil_fx::GlowKind& g : quil_fx::GLOW_KINDS) k.emplace_back(g.name);
         k.push_back("projectile:golden_arrow");
         k.push_back("projectile:kim_projectile");
         k.push_back("number:-1234");
@@ -182,8 +146,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             return std::nullopt;
         }
     }
-    if (o.kinds.empty()) {
-        error = "no --kind= given (or --all)";
+    if (o.kinds.empty() && !o.card) {
+        error = "no --kind= given (or --all, or --card)";
         return std::nullopt;
     }
     return o;

@@ -27,6 +27,7 @@ struct Options {
     int w = 1280, h = 720;           /**< picture (or sheet) size in px */
     std::string out = "screenshots-fx";
     bool sheet = false;              /**< one contact sheet per kind, poses in a labelled grid */
+    bool card = false;               /**< --card: each drawing-kit routine once, in a labelled grid */
 };
 
 /** The options, or an error text in `error` (an unknown option or a malformed value). */

@@ -8,6 +8,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/gles3/gl_renderer.h"
 #include "engine/ui/gui.h"
+#include "game/fx/quil_fx_kinds.h"
 #include "game/fx/quil_fx_layer.h"
 #include "game/fx/quil_fx_strips.h"
 #include "game/ui/quil_style.h"
@@ -127,6 +128,9 @@ bool Stage::spawn(const std::string& kind) {
         _layer->spawn_fx(pos, k, _o.dir, "assets/fx/hit.png", colour({1.0f, 0.75f, 0.45f}));
     } else if (k == "slash" || k == "heal" || k == "levelup" || k == "projectile" || k == "star") {
         _layer->spawn_fx(pos, k, _o.dir, {}, colour({1.0f, 0.85f, 0.4f}));
+    } else if (quil_fx::glow_index(k) >= 0) {
+        _layer->spawn_glow(k, pos, _o.dir, colour({1.0f, 0.85f, 0.4f}), _o.scale, to, _o.targets, eng::empty_object(),
+                           _o.wt);
     } else {
         return false;
     }

@@ -1,6 +1,7 @@
 // The effect gallery: renders effects of the real effects layer over a stand-in world at chosen
 // ages and writes them as pictures, one per pose or one contact sheet per kind.
 //   fx_gallery --kind=slash --k=0.1,0.5,0.9 [--sheet] [--out=folder] [--w=1280 --h=720] …
+//   fx_gallery --card      (each routine of the drawing kit once)
 // Prints one line per pose and ends with FX GALLERY OK, or FX GALLERY FAIL (exit 1) for an
 // unknown kind, a picture that cannot be written or a sheet without any ink.
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "engine/render/gles3/gl_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "game/ui/quil_style.h"
+#include "gallery_card.h"
 #include "gallery_options.h"
 #include "gallery_stage.h"
 
@@ -124,6 +126,20 @@ bool show_kind(Stage& stage, eng::GlRenderer& renderer, const Options& o, const 
     return total_ink > 0;
 }
 
+/** The drawing kit's card, written as fx_card.png. */
+bool show_card(eng::GlRenderer& renderer, eng::FontLibrary& fonts, const Options& o) {
+    eng::Image card, blank;
+    if (!render_card(renderer, fonts, o.w, o.h, card)) return false;
+    const std::string file = o.out + "/fx_card.png";
+    if (!eng::save_png(file, card)) return false;
+    blank.width = card.width;
+    blank.height = card.height;
+    blank.rgba.assign(card.rgba.size(), 0);
+    std::printf("[fx_gallery] kind=card t=0.000 file=%s size=%dx%d ink=%zu\n", file.c_str(), card.width, card.height,
+                ink(card, blank));
+    return true;
+}
+
 int run(const Options& o) {
     std::error_code ec;
     std::filesystem::create_directories(o.out, ec);
@@ -136,6 +152,7 @@ int run(const Options& o) {
     eng::TextureCache textures(*renderer);
     QuilStyle::use_textures(&textures, resources);
     bool ok = true;
+    if (o.card) ok = show_card(*renderer, fonts, o);
     {
         Stage stage(fonts, o);
         for (const std::string& kind : o.kinds) ok = show_kind(stage, *renderer, o, kind) && ok;

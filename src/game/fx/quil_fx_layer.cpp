@@ -5,6 +5,7 @@
 #include "engine/render/canvas.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
+#include "game/fx/quil_fx_kinds.h"
 #include "game/fx/quil_fx_numbers.h"
 #include "game/fx/quil_fx_simple.h"
 #include "game/fx/quil_fx_strips.h"
@@ -44,7 +45,8 @@ void QuilFxLayer::enter_tree() {
 fx_record& QuilFxLayer::_append(std::string_view kind) {
     fx_record& r = _fx.append();
     r.kind.assign(kind);
-    r.kind_id = quil_fx::simple_kind_of(kind);
+    r.glow = int16_t(quil_fx::glow_index(kind));
+    r.kind_id = r.glow >= 0 ? quil_fx::Kind::Signature : quil_fx::simple_kind_of(kind);
     return r;
 }
 
@@ -116,8 +118,20 @@ void QuilFxLayer::spawn_ring(eng::Vec2 pos, eng::Color color, float radius) {
     r.dur = 0.45;
 }
 
-void QuilFxLayer::spawn_glow(std::string_view, eng::Vec2, int, eng::Color, float, eng::Vec2,
-                             const std::vector<eng::Vec2>&, const eng::Json&, int) {}
+void QuilFxLayer::spawn_glow(std::string_view kind, eng::Vec2 pos, int dir, eng::Color color, float scale,
+                             eng::Vec2 to_pos, const std::vector<eng::Vec2>& targets, const eng::Json&,
+                             int weapon_type) {
+    fx_record& r = _append(kind);
+    r.pos = r.from = safe_point(pos);
+    r.to = to_pos.x == 0.0f && to_pos.y == 0.0f ? r.pos : safe_point(to_pos);  // exactly (0, 0): no end point
+    r.dir = dir;
+    r.color = safe_color(color, {1, 1, 1, 1});
+    r.scale = safe_number(scale, 1.0f, 0.0f, MAX_SCALE);
+    r.targets.assign(targets);  // a copy: the caller's list need not outlive the call
+    r.wt = weapon_type;
+    r.seed = _rng.uniform(0.0, 100.0);
+    r.dur = quil_fx::glow_dur(kind);
+}
 
 void QuilFxLayer::tribulation_gather(const eng::Json&, eng::Vec2, bool) {}
 void QuilFxLayer::tribulation_strike(const eng::Json&, eng::Vec2, bool, int, int, bool) {}
@@ -191,10 +205,10 @@ void QuilFxLayer::_queue_redraws() {
 
 void QuilFxLayer::_draw_record(eng::Canvas& canvas, const fx_record& r) {
     const double k = std::clamp(r.t / r.dur, 0.0, 1.0);
-    switch (r.kind_id) {
-    case quil_fx::Kind::Strip: return;  // the strips node draws it
-    case quil_fx::Kind::Signature: return;
-    default: break;
+    if (r.kind_id == quil_fx::Kind::Strip) return;  // the strips node draws it
+    if (r.kind_id == quil_fx::Kind::Signature) {  // never drawn as a simple kind
+        if (quil_fx::Painter p = quil_fx::route(r.glow).main) p(canvas, r, k);
+        return;
     }
     if (r.tex.valid()) {
         quil_fx::_draw_picture(canvas, r, k);

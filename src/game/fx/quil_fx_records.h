@@ -181,6 +181,7 @@ public:
         if (_free.empty()) {
             slot = uint32_t(_slots.size());
             _slots.emplace_back();
+            _free.reserve(_slots.size());  // so that dropping never allocates
         } else {
             slot = _free.back();
             _free.pop_back();

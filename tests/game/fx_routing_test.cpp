@@ -1,0 +1,134 @@
+// The routing of the signature kinds: which passes draw each kind, and that every painter keeps
+// every recorded number finite over its whole life, also for degenerate and far-off records.
+// Each painter family adds its kinds' rows to the first table.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fx_rig.h"
+#include "game/fx/quil_fx_kinds.h"
+
+namespace {
+
+using eng::Vec2;
+
+enum class Draws { Nothing, Something };
+
+struct RouteRow {
+    const char* kind;
+    Draws ground, glow, main;
+};
+
+const RouteRow ROUTE_ROWS[] = {
+    {"phap_tran", Draws::Something, Draws::Nothing, Draws::Nothing},
+    {"thai_cuc", Draws::Something, Draws::Nothing, Draws::Nothing},
+    {"foo", Draws::Nothing, Draws::Nothing, Draws::Something},
+};
+
+class FxRouting : public fx_test::LayerRig {};
+
+TEST_F(FxRouting, EachKindDrawsInItsPassesAtHalfItsLife) {
+    for (const RouteRow& row : ROUTE_ROWS) {
+        layer->clear_all();
+        layer->spawn_glow(row.kind, {900, 800}, 1, {1, 0.85f, 0.4f}, 1.0f, {1160, 760});
+        frame(0.5 * quil_fx::glow_dur(row.kind));
+        auto drew = [](const test::DrawProbe& p) { return p.size() > 0 ? Draws::Something : Draws::Nothing; };
+        EXPECT_EQ(drew(ground()), row.ground) << row.kind << " ground";
+        EXPECT_EQ(drew(glow()), row.glow) << row.kind << " glow";
+        EXPECT_EQ(drew(main()), row.main) << row.kind << " main";
+    }
+}
+
+/** How a record may arrive: the spawn call's arguments. */
+struct Arrival {
+    const char* name;
+    Vec2 pos;
+    Vec2 to;
+    std::vector<Vec2> targets;
+    float scale = 1.0f;
+    int dir = 1;
+};
+
+std::vector<Arrival> arrivals() {
+    return {
+        {"from = to, no targets", {900, 800}, {0, 0}, {}},
+        {"64 coincident targets", {900, 800}, {1100, 700}, std::vector<Vec2>(64, {1100, 700})},
+        {"scale 0, dir 0", {900, 800}, {1100, 700}, {{1000, 900}, {1200, 600}}, 0.0f, 0},
+        {"far corner", {1e6f, 1e6f}, {-1e6f, -1e6f}, {{-1e6f, 1e6f}, {1e6f, -1e6f}}, 16.0f, -1},
+        {"other far corner", {-1e6f, -1e6f}, {1e6f, 1e6f}, {}, 1.0f},
+    };
+}
+
+TEST_F(FxRouting, EveryPainterDrawsOnlyFiniteNumbers) {
+    for (const Arrival& s : arrivals()) {
+        for (const quil_fx::GlowKind& kind : quil_fx::GLOW_KINDS) {
+            layer->clear_all();
+            layer->spawn_glow(kind.name, s.pos, s.dir, {1, 0.85f, 0.4f}, s.scale, s.to, s.targets);
+            const fx_record& r = rec();
+            const quil_fx::Route& route = quil_fx::route(r.glow);
+            for (int step = 0; step <= 10; ++step) {
+                for (quil_fx::Painter p : {route.ground, route.glow, route.main}) {
+                    if (!p) continue;
+                    eng::DrawList list;
+                    eng::Canvas c(list);
+                    p(c, r, step / 10.0);
+                    EXPECT_EQ(test::DrawProbe(list).first_non_finite(), "") << kind.name << ", " << s.name
+                                                                            << ", k " << step / 10.0;
+                }
+            }
+        }
+    }
+}
+
+/** What a painter behind an adapter was handed. */
+struct Seen {
+    Vec2 pos;
+    double k = 0, seed = 0;
+    eng::Color colour;
+    float scale = 0;
+    int dir = 0;
+};
+Seen seen;
+
+void at(eng::Canvas&, Vec2 pos, double k, eng::Color colour, float scale, double seed) {
+    seen = {pos, k, seed, colour, scale, 0};
+}
+void facing(eng::Canvas&, Vec2 pos, double k, eng::Color colour, float scale, int dir, double seed) {
+    seen = {pos, k, seed, colour, scale, dir};
+}
+void whole(eng::Canvas&, const fx_record& r, double k, eng::Color colour, float scale, int dir) {
+    seen = {r.pos, k, r.seed, colour, scale, dir};
+}
+
+TEST(FxRoutingTable, AdaptersHandTheRecordsValuesOn) {
+    fx_record r;
+    r.pos = {3, 4};
+    r.color = {0.1f, 0.2f, 0.3f};
+    r.scale = 1.5f;
+    r.seed = 42.5;
+    r.dir = -1;
+    eng::DrawList list;
+    eng::Canvas c(list);
+    for (quil_fx::Painter p : {&quil_fx::at_point<at>, &quil_fx::at_point_facing<facing>, &quil_fx::with_record<whole>}) {
+        seen = {};
+        p(c, r, 0.25);
+        EXPECT_EQ(seen.pos, r.pos);
+        EXPECT_EQ(seen.k, 0.25);
+        EXPECT_EQ(seen.colour, r.color);
+        EXPECT_EQ(seen.scale, 1.5f);
+        EXPECT_EQ(seen.seed, 42.5);
+    }
+    EXPECT_EQ(seen.dir, -1);
+}
+
+TEST(FxRoutingTable, KindsLookUpByExactName) {
+    EXPECT_EQ(quil_fx::glow_index("phap_tran"), 0);
+    EXPECT_EQ(quil_fx::glow_index("tinh_ha"), 23);
+    EXPECT_EQ(quil_fx::glow_index("Phap_tran"), -1);
+    EXPECT_EQ(quil_fx::glow_index(""), -1);
+    EXPECT_EQ(quil_fx::route(-1).main, nullptr);
+    EXPECT_EQ(quil_fx::route(99).ground, nullptr);
+    EXPECT_EQ(quil_fx::BAGUA_PATTERNS, (std::array<int, 8>{7, 3, 5, 1, 0, 4, 2, 6}));
+}
+
+}  // namespace

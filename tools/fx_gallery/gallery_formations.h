@@ -1,0 +1,58 @@
+#pragma once
+// The self-test's target formations, by the name of their single-check mode (without "--" and
+// "-only"), plus the full run's sword-rain and spirit-clone lists: the player's point, the camera
+// point and the targets in order. The gallery's --formation= and the effect benchmarks use them.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace fx_gallery {
+
+/** One formation: its name, the player's point, the camera point and the targets, in order. */
+struct Formation {
+    std::string_view name;
+    eng::Vec2 player;
+    eng::Vec2 cam;
+    std::vector<eng::Vec2> targets;
+};
+
+inline const std::vector<Formation>& formations() {
+    static const std::vector<Formation> table = {
+        {"truy-phong", {790, 940}, {960, 940}, {{1030, 850}, {1140, 960}, {1020, 1050}}},
+        {"lien-chau", {760, 940}, {980, 940},
+         {{1010, 790}, {1120, 850}, {990, 920}, {1130, 980}, {1030, 1050}, {1180, 1080}}},
+        {"thien-vu", {720, 940}, {1010, 940},
+         {{1030, 850}, {1130, 830}, {990, 930}, {1090, 940}, {1190, 930}, {1030, 1030}, {1140, 1040}}},
+        {"loi-dieu", {650, 940}, {1030, 920},
+         {{920, 760}, {1050, 720}, {1180, 780}, {1240, 930}, {1320, 1010}, {1180, 1080}, {1040, 1030}, {900, 1040},
+          {960, 900}, {1100, 880}}},
+        {"tinh-ha", {560, 880}, {980, 880},
+         {{830, 760}, {950, 720}, {1070, 750}, {1190, 720}, {850, 870}, {970, 850}, {1090, 880}, {1210, 850},
+          {880, 990}, {1000, 970}, {1120, 1000}, {1220, 970}}},
+        {"tien-tran", {650, 940}, {980, 940},
+         {{900, 820}, {1030, 790}, {1160, 830}, {950, 940}, {1080, 940}, {1210, 950}, {980, 1050}, {1120, 1060}}},
+        {"kinh-hong", {800, 940}, {960, 920}, {{1010, 900}, {1090, 845}, {1125, 955}, {955, 975}, {1065, 1010}}},
+        {"thanh-long", {730, 960}, {960, 900},
+         {{930, 900}, {1060, 830}, {1150, 960}, {980, 1040}, {820, 1010}, {760, 870}}},
+        {"kiem-tran", {600, 1010}, {960, 900},
+         {{960, 900}, {1080, 845}, {1145, 955}, {1010, 1015}, {875, 1000}, {790, 920}, {855, 825}, {1065, 1045}}},
+        {"kiem-ha", {960, 960}, {960, 930},
+         {{930, 900}, {1040, 845}, {1130, 940}, {1010, 1030}, {870, 1010}, {770, 930}, {830, 830}, {1080, 1060},
+          {1180, 860}, {720, 1010}, {960, 790}, {1150, 1030}}},
+        {"sword-rain", {730, 960}, {730, 960}, {{930, 930}, {1010, 1010}, {990, 850}}},
+        {"clone", {730, 960}, {730, 960},
+         {{880, 850}, {1010, 850}, {1140, 850}, {880, 1010}, {1010, 1010}, {1140, 1010}}},
+    };
+    return table;
+}
+
+/** The formation of that name; null when there is none. */
+inline const Formation* find_formation(std::string_view name) {
+    for (const Formation& f : formations()) {
+        if (f.name == name) return &f;
+    }
+    return nullptr;
+}
+
+}  // namespace fx_gallery
