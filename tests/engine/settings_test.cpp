@@ -36,9 +36,8 @@ TEST(Settings, EveryValueTypeSurvivesASaveAndLoad) {
     EXPECT_DOUBLE_EQ(in.get_real("hud", "scale"), 0.875);
     EXPECT_TRUE(in.get("hud", "whole_real").is_number_float()) << "a real must stay a real";
     EXPECT_EQ(in.get("hud", "hotbar"), Json::array({1, "pot", 2.5, false}));
-    // Settings keep no key order; compare the records as unordered maps.
-    EXPECT_EQ(nlohmann::json::parse(in.get("hud", "window").dump()),
-              nlohmann::json::parse(out.get("hud", "window").dump()));
+    EXPECT_EQ(in.get("hud", "window"), out.get("hud", "window"));
+    EXPECT_EQ(in.sections(), out.sections()) << "sections and keys keep their order";
 }
 
 TEST(Settings, MissingKeysAndWrongTypesGiveDefaults) {
@@ -102,4 +101,31 @@ TEST(Settings, SettingNullRemovesTheKey) {
     Settings back;
     ASSERT_TRUE(back.parse(s.to_text()));
     EXPECT_EQ(back.get("a", "list"), Json::array({1, 2}));
+}
+
+TEST(Settings, ADamagedFileIsKeptOnceBesideTheFirstSave) {
+    test::TempDir dir;
+    const auto path = dir / "config.cfg";
+    const auto bad = dir / "config.cfg.bad";
+    const std::string damaged = "[net]\nserver = \"wss://hand.written/ws\"\n[auto\nhp_pct = 12\n";
+    ASSERT_TRUE(eng::write_file_atomic(path, damaged));
+    ASSERT_TRUE(eng::write_file_atomic(bad, "an older damaged file"));
+
+    test::LogCapture log;
+    Settings s;
+    EXPECT_FALSE(s.load(path));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0], "[settings] damaged file ignored: config.cfg (kept as config.cfg.bad at the next save)");
+
+    s.set("auto", "hp_pct", 40);
+    ASSERT_TRUE(s.save(path));
+    EXPECT_EQ(eng::read_file(bad), damaged) << "the newest damaged file replaces an older copy";
+    Settings back;
+    ASSERT_TRUE(back.load(path));
+    EXPECT_EQ(back.get_int("auto", "hp_pct"), 40);
+
+    // The file reads now: later saves leave the copy alone.
+    s.set("auto", "hp_pct", 41);
+    ASSERT_TRUE(s.save(path));
+    EXPECT_EQ(eng::read_file(bad), damaged);
 }

@@ -4,7 +4,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <cmath>
 #include <cstdlib>
@@ -61,10 +62,8 @@ class ContentAssets : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         IMG_Init(IMG_INIT_PNG);
-        TTF_Init();
     }
     static void TearDownTestSuite() {
-        TTF_Quit();
         IMG_Quit();
     }
 };
@@ -163,10 +162,13 @@ TEST_F(ContentAssets, SoundsAreShortAudiblePcm) {
 
 TEST_F(ContentAssets, FontsCoverVietnamese) {
     const char32_t letters[] = {U'ệ', U'ữ', U'Đ', U'ơ', U'ư', U'ả', U'ỹ', U'Ộ', U'ằ', U'·', U'→', U'◆', U'▸', U'−', U'—'};
+    FT_Library ft = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&ft), 0);
     for (const char* f : {"assets/fonts/BeVietnamPro-Regular.ttf", "assets/fonts/BeVietnamPro-Bold.ttf"}) {
-        TTF_Font* font = TTF_OpenFont(res(f).c_str(), 18);
-        ASSERT_NE(font, nullptr) << f;
-        for (char32_t c : letters) EXPECT_TRUE(TTF_GlyphIsProvided32(font, c)) << f << " U+" << std::hex << uint32_t(c);
-        TTF_CloseFont(font);
+        FT_Face face = nullptr;
+        ASSERT_EQ(FT_New_Face(ft, res(f).c_str(), 0, &face), 0) << f;
+        for (char32_t c : letters) EXPECT_NE(FT_Get_Char_Index(face, c), 0u) << f << " U+" << std::hex << uint32_t(c);
+        FT_Done_Face(face);
     }
+    FT_Done_FreeType(ft);
 }

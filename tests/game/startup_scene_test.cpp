@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/io/file_io.h"
 #include "engine/io/settings.h"
 #include "engine/render/font_library.h"
 #include "engine/scene/scene_tree.h"
@@ -13,6 +14,7 @@
 #include "game/net/quil_net.h"
 #include "game/net_rig.h"
 #include "game/startup_env.h"
+#include "support/log_capture.h"
 #include "support/step_until.h"
 
 namespace {
@@ -175,4 +177,28 @@ TEST(StartupScene, ServerMessagesReachTheDispatcherThroughTheNetworkClient) {
     s.tree.step(1.0);
     ASSERT_TRUE(s.step_until([&] { return server.received().size() == 3; }));
     EXPECT_EQ(server.received()[2], R"({"t":"login","u":"tieu_long","p":"secret-pass"})");
+}
+
+TEST(StartupScene, ADamagedSettingsFileGivesDefaultsAndIsKeptAtTheFirstSave) {
+    test::LogCapture log;
+    StartedMain s({}, {}, "[=");
+    QuilMain& m = *s.main;
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].rfind("[settings] damaged file ignored: config.cfg (kept as config.cfg.bad", 0), 0u)
+        << log.lines[0];
+    EXPECT_EQ(m._user_edit->text(), "");
+    EXPECT_EQ(m._pass_edit->text(), "");
+    EXPECT_FALSE(m._remember_check->is_pressed());
+    EXPECT_EQ(m._server_edit->text(), QuilMain::DEFAULT_SERVER);
+    EXPECT_EQ(m.auto_hp_pct, 40);
+    EXPECT_EQ(m.auto_mp_pct, 30);
+
+    m._username = "tieu_long";
+    m._save_config();
+    EXPECT_EQ(eng::read_file(s.env.file("config.cfg.bad")), "[=");
+    eng::Settings saved;
+    ASSERT_TRUE(saved.load(s.env.file("config.cfg")));
+    EXPECT_EQ(saved.get_str("account", "username"), "tieu_long");
+    EXPECT_EQ(saved.get_str("net", "server"), QuilMain::DEFAULT_SERVER);
+    EXPECT_EQ(saved.get_int("auto", "hp_pct"), 40);
 }

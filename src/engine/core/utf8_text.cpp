@@ -1,6 +1,9 @@
 #include "engine/core/utf8_text.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include <utf8/unchecked.h>
 
 #include "engine/core/utf8_cursor.h"
 
@@ -22,22 +25,8 @@ std::u32string decode(std::string_view s) {
 }
 
 void append(std::string& out, char32_t cp) {
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-    if (cp < 0x80) {
-        out.push_back(char(cp));
-    } else if (cp < 0x800) {
-        out.push_back(char(0xC0 | (cp >> 6)));
-        out.push_back(char(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(char(0xE0 | (cp >> 12)));
-        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(char(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(char(0xF0 | (cp >> 18)));
-        out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(char(0x80 | (cp & 0x3F)));
-    }
+    if (!::utf8::internal::is_code_point_valid(cp)) cp = 0xFFFD;
+    ::utf8::unchecked::append(cp, std::back_inserter(out));
 }
 
 std::string encode(std::u32string_view cps) {
@@ -48,13 +37,10 @@ std::string encode(std::u32string_view cps) {
 }
 
 size_t step(std::string_view s) {
-    Utf8Cursor c(s);
-    char32_t cp = 0;
-    if (!c.next(cp)) return 0;
-    // A malformed byte reads as U+FFFD but is not spelled so: a step of one byte.
-    std::string spelled;
-    append(spelled, cp);
-    return s.substr(0, spelled.size()) == spelled ? spelled.size() : 1;
+    if (s.empty()) return 0;
+    const char* it = s.data();
+    const bool ok = ::utf8::internal::validate_next(it, s.data() + s.size()) == ::utf8::internal::UTF8_OK;
+    return ok ? static_cast<size_t>(it - s.data()) : 1;
 }
 
 size_t byte_offset(std::string_view s, size_t i) {

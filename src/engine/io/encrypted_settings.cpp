@@ -88,9 +88,10 @@ SecretOpen EncryptedSettings::load(const std::filesystem::path& path, std::strin
 
 bool EncryptedSettings::save(const std::filesystem::path& path, const Settings& settings,
                              std::string_view pass_phrase) {
-    std::string plain = settings.to_text();
-    auto sealed = seal(plain, pass_phrase);
-    wipe(plain);
+    auto plain = settings.storable_text(path.filename().string());
+    if (!plain) return false;
+    auto sealed = seal(*plain, pass_phrase);
+    wipe(*plain);
     return sealed && write_file_atomic(path, *sealed, FileMode::OwnerOnly);
 }
 

@@ -5,19 +5,54 @@
 
 namespace eng {
 
+namespace {
+
+std::filesystem::path bad_copy_of(const std::filesystem::path& path) {
+    std::filesystem::path bad = path;
+    bad += ".bad";
+    return bad;
+}
+
+/** The file exists and is not settings text (unreadable, too big or malformed). */
+bool is_damaged(const std::filesystem::path& path) {
+    if (!file_exists(path)) return false;
+    auto bytes = read_file(path);
+    return !bytes || !toml_to_json(*bytes);
+}
+
+}  // namespace
+
 bool Settings::load(const std::filesystem::path& path) {
     clear();
+    if (!file_exists(path)) return false;
     auto bytes = read_file(path);
-    if (!bytes) return false;
-    if (!parse(*bytes)) {
-        log_warn("[settings] damaged file ignored: " + path.filename().string());
+    if (!bytes || !parse(*bytes)) {
+        log_warn("[settings] damaged file ignored: " + path.filename().string() + " (kept as " +
+                 bad_copy_of(path).filename().string() + " at the next save)");
         return false;
     }
     return true;
 }
 
+std::optional<std::string> Settings::storable_text(std::string_view file_name) const {
+    std::string text = to_text();
+    auto back = toml_to_json(text);
+    if (!back || !stored_equal(*back, _sections)) {
+        log_warn("[settings] save refused, the text would not read back the same: " + std::string(file_name));
+        return std::nullopt;
+    }
+    return text;
+}
+
 bool Settings::save(const std::filesystem::path& path, FileMode mode) const {
-    return write_file_atomic(path, to_text(), mode);
+    const auto text = storable_text(path.filename().string());
+    if (!text) return false;
+    if (is_damaged(path)) {
+        std::error_code ec;
+        std::filesystem::rename(path, bad_copy_of(path), ec);
+        if (ec) return false;
+    }
+    return write_file_atomic(path, *text, mode);
 }
 
 bool Settings::parse(std::string_view text) {

@@ -4,6 +4,7 @@
 // file, set their own keys, save the whole file, so other writers' sections survive.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,17 +16,24 @@ namespace eng {
 class Settings {
 public:
     /**
-     * Replaces the content with the file's. A missing file or one that is not valid
-     * settings text leaves the settings empty (the latter with a bracketed warning).
-     * True only when the file was read.
+     * Replaces the content with the file's. A missing file, or one that is not valid settings
+     * text, leaves the settings empty; a damaged one is warned about (see save). True only
+     * when the file was read.
      */
     bool load(const std::filesystem::path& path);
-    /** Atomic: a crash during the save leaves the old file whole. */
+    /**
+     * Atomic: a crash during the save leaves the old file whole. The new text is parsed again
+     * first; a save that would not read back exactly is refused with a warning and the old file
+     * is kept. A damaged file at `path` is kept as `<path>.bad` (replacing an older one) before
+     * the new one takes its place, so hand-written settings are never lost without trace.
+     */
     bool save(const std::filesystem::path& path, FileMode mode = FileMode::Normal) const;
 
     /** As load(), from text already in memory; false (and empty) for invalid text. */
     bool parse(std::string_view text);
     std::string to_text() const;
+    /** to_text(), or nullopt (with a warning naming file_name) when it would not read back exactly. */
+    std::optional<std::string> storable_text(std::string_view file_name) const;
 
     bool has_section(std::string_view section) const;
     bool has(std::string_view section, std::string_view key) const;
