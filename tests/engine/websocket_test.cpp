@@ -113,6 +113,8 @@ TEST(WebSocket, RefusedConnectionFailsPromptly) {
     EXPECT_EQ(ws.state(), WsState::Closed);
     EXPECT_EQ(ws.close_code(), -1);
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+    const std::string port = url.substr(url.rfind(':') + 1, url.find("/ws-quil") - url.rfind(':') - 1);
+    EXPECT_EQ(ws.failure(), "connect to 127.0.0.1:" + port + " failed: TCP connect: Connection refused");
 }
 
 TEST(WebSocket, ServerThatNeverAnswersTheUpgradeTimesOut) {
@@ -136,6 +138,8 @@ TEST(WebSocket, ServerThatNeverAnswersTheUpgradeTimesOut) {
     EXPECT_EQ(ws.state(), WsState::Closed);
     EXPECT_EQ(ws.close_code(), -1);
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(ws.failure(), "connect to 127.0.0.1:" + std::to_string(ntohs(at.sin_port)) +
+                                " failed: WebSocket upgrade: no answer within 200 ms");
     {
         WebSocket dropped;  // destroyed while its attempt is still under way
         ASSERT_EQ(dropped.connect(url), WsConnectError::None);
@@ -150,6 +154,7 @@ TEST(WebSocket, UnparsableUrlIsAnImmediateError) {
         WebSocket ws;
         EXPECT_EQ(ws.connect(url), WsConnectError::BadUrl) << url;
         EXPECT_EQ(ws.state(), WsState::Closed) << url;
+        EXPECT_EQ(ws.failure(), "connect failed: not a usable ws:// or wss:// address") << url;
     }
 }
 
@@ -225,6 +230,8 @@ TEST_F(SecureWebSocket, UntrustedCertificateFails) {
     WebSocket ws;  // the system's roots do not know the test's CA
     EXPECT_FALSE(attempt(ws, server.url("localhost")));
     EXPECT_EQ(ws.close_code(), -1);
+    EXPECT_EQ(ws.failure(), "connect to localhost:" + std::to_string(server.port()) +
+                                " failed: TLS handshake: certificate verify failed: unable to get local issuer certificate");
 }
 
 TEST_F(SecureWebSocket, TrustedCaSucceeds) {
@@ -234,6 +241,7 @@ TEST_F(SecureWebSocket, TrustedCaSucceeds) {
     WebSocket ws;
     ws.set_ca_file(certs.ca_cert.string());
     ASSERT_TRUE(open_to(ws, server, "localhost"));
+    EXPECT_EQ(ws.failure(), "");
     EXPECT_TRUE(ws.send_text("{\"t\":\"enter\"}"));
     server.send({"{\"t\":\"enter_ok\"}"});
     ASSERT_TRUE(pump(ws, [&] { return ws.packet_count() == 1 && server.received().size() == 1; }));
@@ -244,10 +252,16 @@ TEST_F(SecureWebSocket, HostNameMismatchFails) {
     auto certs = test::make_test_certs(dir.path(), "wrong.example");
     ASSERT_TRUE(certs.ok);
     WsTestServer server(WsTestServer::Tls{certs.server_cert, certs.server_key});
-    for (const char* host : {"localhost", "127.0.0.1"}) {
+    struct Case {
+        const char* host;
+        const char* why;
+    };
+    for (const Case c : {Case{"localhost", "hostname mismatch"}, Case{"127.0.0.1", "IP address mismatch"}}) {
         WebSocket ws;
         ws.set_ca_file(certs.ca_cert.string());
-        EXPECT_FALSE(attempt(ws, server.url(host))) << host;
+        EXPECT_FALSE(attempt(ws, server.url(c.host))) << c.host;
+        EXPECT_EQ(ws.failure(), std::string("connect to ") + c.host + ":" + std::to_string(server.port()) +
+                                    " failed: TLS handshake: certificate verify failed: " + c.why);
     }
 }
 
@@ -255,4 +269,5 @@ TEST_F(SecureWebSocket, UnreadableCaFileIsAnImmediateError) {
     WebSocket ws;
     ws.set_ca_file((dir / "missing.pem").string());
     EXPECT_EQ(ws.connect("wss://localhost:1/ws-quil"), WsConnectError::TlsSetup);
+    EXPECT_EQ(ws.failure(), "connect to localhost:1 failed: TLS setup: the trusted certificates could not be loaded");
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/net_rig.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+#include "support/test_certs.h"
 
 TEST(NetReconnect, RefusalsWaitOneTwoFourSecondsAndSayWhy) {
     NetRig rig;
@@ -81,4 +84,37 @@ TEST(NetReconnect, SwitchingServersDropsTheOldSocketSilentlyAndKeepsConnectedUnt
     ASSERT_TRUE(rig.wait_open(2));
     EXPECT_TRUE(rig.closes.empty());
     EXPECT_TRUE(second.wait_for_client());
+}
+
+TEST(NetReconnect, EachFailureReasonIsLoggedOnceUntilAConnectionOpens) {
+    test::TempDir dir;
+    auto certs = test::make_test_certs(dir.path(), "localhost");
+    ASSERT_TRUE(certs.ok);
+    test::WsTestServer server(test::WsTestServer::Tls{certs.server_cert, certs.server_key});
+    const std::string untrusted = "[net] connect to localhost:" + std::to_string(server.port()) +
+                                  " failed: TLS handshake: certificate verify failed: unable to get local issuer certificate";
+    test::LogCapture log;
+    NetRig rig;
+    auto fail_times = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            const size_t before = rig.closes.size();
+            ASSERT_TRUE(rig.wait_closes(before + 1));
+            rig.tree.step(rig.net->retry_in());
+        }
+    };
+    rig.net->connect_to(server.url("localhost"));
+    fail_times(3);
+    rig.net->connect_to("not a url");
+    rig.net->connect_to(server.url("localhost"));
+    fail_times(2);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{untrusted, "[net] connect failed: not a usable ws:// or wss:// address"}));
+
+    rig.net->set_ca_file(certs.ca_cert.string());
+    rig.net->connect_to(server.url("localhost"));
+    ASSERT_TRUE(rig.wait_open());
+    rig.net->set_ca_file("");
+    rig.net->connect_to(server.url("localhost"));
+    fail_times(2);
+    EXPECT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.lines.back(), untrusted) << "an open connection lets the same reason be told again";
 }

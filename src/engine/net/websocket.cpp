@@ -46,8 +46,15 @@ std::uint16_t sendable_close_code(int code) {
 struct Shared {
     WsState state = WsState::Closed;
     int close_code = -1;
+    std::string failure;  /**< why an attempt failed before it opened; see WebSocket::failure */
     std::deque<std::string> inbox;
 };
+
+/** host:port as a log names it, an IPv6 address in brackets. */
+std::string endpoint_text(const WsUrl& url) {
+    const bool v6 = url.host.find(':') != std::string::npos;
+    return (v6 ? "[" + url.host + "]" : url.host) + ":" + url.port;
+}
 
 class Session {
 public:
@@ -79,8 +86,10 @@ public:
         _shared.state = WsState::Connecting;
         _deadline.expires_after(std::chrono::milliseconds(_options.connect_timeout_ms));
         _deadline.async_wait([this](error_code ec) {
-            if (!ec && _shared.state == WsState::Connecting) fail();
+            if (ec || _shared.state != WsState::Connecting) return;
+            fail(std::string(_stage) + ": no answer within " + std::to_string(_options.connect_timeout_ms) + " ms");
         });
+        _stage = "name lookup";
         _resolver.async_resolve(_url.host, _url.port,
                                 [this](error_code ec, tcp::resolver::results_type found) { on_resolve(ec, found); });
     }
@@ -121,19 +130,40 @@ public:
     }
 
 private:
+    /** False (after failing) when the step ended in an error or the attempt was given up. */
+    bool step_ok(error_code ec) {
+        if (_shared.state != WsState::Connecting) return false;
+        if (!ec) return true;
+        fail(std::string(_stage) + ": " + reason_of(ec));
+        return false;
+    }
+
+    /** The error's text; a refused certificate also says why it was refused. */
+    std::string reason_of(error_code ec) {
+        std::string reason = ec.message();
+        if constexpr (TLS) {
+            const long verify = SSL_get_verify_result(_ws->next_layer().native_handle());
+            if (ec.category() == net::error::get_ssl_category() && verify != X509_V_OK) {
+                reason = std::string("certificate verify failed: ") + X509_verify_cert_error_string(verify);
+            }
+        }
+        return reason;
+    }
+
     void on_resolve(error_code ec, const tcp::resolver::results_type& found) {
-        if (ec || _shared.state != WsState::Connecting) return fail();
+        if (!step_ok(ec)) return;
+        _stage = "TCP connect";
         beast::get_lowest_layer(*_ws).async_connect(
             found, [this](error_code ec2, const tcp::endpoint&) { on_connect(ec2); });
     }
 
     void on_connect(error_code ec) {
-        if (ec || _shared.state != WsState::Connecting) return fail();
+        if (!step_ok(ec)) return;
         if constexpr (TLS) {
-            if (!prepare_tls()) return fail();
+            _stage = "TLS handshake";
+            if (!prepare_tls()) return fail("TLS setup: the host name or the peer check was refused");
             _ws->next_layer().async_handshake(ssl::stream_base::client, [this](error_code ec2) {
-                if (ec2 || _shared.state != WsState::Connecting) return fail();
-                upgrade();
+                if (step_ok(ec2)) upgrade();
             });
         } else {
             upgrade();
@@ -161,8 +191,9 @@ private:
         _ws->set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
         _ws->read_message_max(_options.inbound_buffer);
         _ws->text(true);
+        _stage = "WebSocket upgrade";
         _ws->async_handshake(_url.host_header, _url.target, [this](error_code ec) {
-            if (ec || _shared.state != WsState::Connecting) return fail();
+            if (!step_ok(ec)) return;
             _deadline.cancel();
             _shared.state = WsState::Open;
             read_next();
@@ -209,8 +240,12 @@ private:
         _deadline.cancel();
     }
 
-    void fail() {
+    /** Ends the connection; a reason given before it opened is kept for failure(). */
+    void fail(std::string_view reason = {}) {
         if (_shared.state == WsState::Closed) return;
+        if (_shared.state == WsState::Connecting && !reason.empty()) {
+            _shared.failure = "connect to " + endpoint_text(_url) + " failed: " + std::string(reason);
+        }
         _shared.close_code = -1;
         _shared.state = WsState::Closed;
         abort();
@@ -226,6 +261,7 @@ private:
     std::deque<std::string> _outbox;
     std::size_t _out_bytes = 0;   /**< bytes in _outbox */
     bool _writing = false;        /**< a write of _outbox.front() is in flight */
+    const char* _stage = "";      /**< the step of connecting under way, for failure() */
 };
 
 }  // namespace
@@ -272,9 +308,16 @@ WebSocket::~WebSocket() = default;
 WsConnectError WebSocket::connect(std::string_view url) {
     if (_impl->session) return WsConnectError::AlreadyStarted;
     auto parsed = WsUrl::parse(url);
-    if (!parsed) return WsConnectError::BadUrl;
+    if (!parsed) {
+        _impl->shared.failure = "connect failed: not a usable ws:// or wss:// address";
+        return WsConnectError::BadUrl;
+    }
     if (parsed->secure) {
-        if (!_impl->make_tls(_options.ca_file)) return WsConnectError::TlsSetup;
+        if (!_impl->make_tls(_options.ca_file)) {
+            _impl->shared.failure = "connect to " + endpoint_text(*parsed) +
+                                    " failed: TLS setup: the trusted certificates could not be loaded";
+            return WsConnectError::TlsSetup;
+        }
         _impl->session = std::make_unique<Connection<TlsWs>>(_impl->io, &*_impl->tls, std::move(*parsed), _options,
                                                               _impl->shared);
     } else {
@@ -307,6 +350,8 @@ std::optional<std::string> WebSocket::take_packet() {
 }
 
 int WebSocket::close_code() const { return _impl->shared.close_code; }
+
+const std::string& WebSocket::failure() const { return _impl->shared.failure; }
 
 void WebSocket::close(int code) {
     if (_impl->session) _impl->session->close(code);

@@ -48,6 +48,13 @@ public:
     std::optional<std::string> take_packet();
     /** The peer's close code after a clean close (1005 when it gave none), else -1. */
     int close_code() const;
+    /**
+     * Why the connection never opened, for the developer log ("connect to host:port failed:
+     * TLS handshake: certificate verify failed: self-signed certificate"); empty while the
+     * attempt goes on, once it opened, and when close() gave it up. Names no secret: no path,
+     * query or message text.
+     */
+    const std::string& failure() const;
     /** Starts a clean close; the state goes Closing, then Closed. */
     void close(int code = 1000);
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/utf8_cursor.h"
+#include "engine/core/utf8_text.h"
 #include "engine/net/websocket.h"
 
 namespace {
@@ -13,24 +14,6 @@ std::string with_number(std::string_view format, int n) {
     std::string out(format);
     if (auto at = out.find("%d"); at != std::string::npos) out.replace(at, 2, std::to_string(n));
     return out;
-}
-
-void append_utf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
 }
 
 /** A code point as the warning shows it: controls as escapes, the rest as UTF-8. */
@@ -47,7 +30,7 @@ void append_shown(std::string& out, char32_t cp) {
         out += buf;
         return;
     }
-    append_utf8(out, cp);
+    eng::utf8::append(out, cp);
 }
 
 }  // namespace
@@ -79,6 +62,7 @@ void QuilNet::_open_socket() {
     _was_open = false;
     const eng::WsConnectError err = _peer->connect(url);
     if (err != eng::WsConnectError::None) {
+        _log_failure();
         _peer.reset();
         status.emit(with_number(STATUS_REFUSED, static_cast<int>(err)));
         _schedule_retry();
@@ -116,6 +100,7 @@ void QuilNet::process(double dt) {
                 _was_open = true;
                 connected = true;
                 _backoff = FIRST_BACKOFF;
+                _logged_failures.clear();
                 opened.emit();
             }
             if (_peer.get() == sock) _take_packets();
@@ -132,12 +117,7 @@ void QuilNet::_take_packets() {
     while (_peer && _peer.get() == sock && _peer->packet_count() > 0) {
         std::optional<std::string> text = _peer->take_packet();
         if (!text) break;
-        std::optional<eng::Json> parsed = eng::parse_json(*text);
-        if (parsed && parsed->is_object()) {
-            message.emit(*parsed);
-        } else {
-            eng::log_warn(non_json_warning(*text));
-        }
+        if (std::optional<eng::Json> msg = parse_frame(*text)) message.emit(*msg);
     }
 }
 
@@ -147,9 +127,19 @@ void QuilNet::_on_socket_closed() {
     _take_packets();
     if (_peer.get() != sock) return;
     const int code = _peer->close_code();
+    _log_failure();
     _peer.reset();
     if (_want_open) status.emit(with_number(STATUS_DROPPED, code));
     _schedule_retry();
+}
+
+void QuilNet::_log_failure() {
+    const std::string& why = _peer->failure();
+    if (why.empty() || std::find(_logged_failures.begin(), _logged_failures.end(), why) != _logged_failures.end()) {
+        return;
+    }
+    _logged_failures.push_back(why);
+    eng::log_warn("[net] " + why);
 }
 
 std::string QuilNet::non_json_warning(std::string_view text) {
@@ -158,4 +148,11 @@ std::string QuilNet::non_json_warning(std::string_view text) {
     char32_t cp = 0;
     for (std::size_t n = 0; n < WARNING_PREVIEW && cursor.next(cp); ++n) append_shown(out, cp);
     return out;
+}
+
+std::optional<eng::Json> QuilNet::parse_frame(std::string_view text) {
+    std::optional<eng::Json> parsed = eng::parse_json(text);
+    if (parsed && parsed->is_object()) return parsed;
+    eng::log_warn(non_json_warning(text));
+    return std::nullopt;
 }

@@ -12,8 +12,10 @@
 // Handlers run inside the step, so a handler may call connect_to or send.
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/signal.h"
 #include "engine/io/json.h"
@@ -64,6 +66,8 @@ public:
 
     /** The warning text for a frame that is not a JSON object (control characters escaped). */
     static std::string non_json_warning(std::string_view text);
+    /** A received frame's object; anything else is logged with that warning and gives nullopt. */
+    static std::optional<eng::Json> parse_frame(std::string_view text);
 
 protected:
     void process(double dt) override;
@@ -74,6 +78,8 @@ private:
     /** Emits every waiting frame of the current socket; stops if a handler replaces it. */
     void _take_packets();
     void _on_socket_closed();
+    /** Logs why the current socket failed, once per distinct reason until a socket opens. */
+    void _log_failure();
 
     std::unique_ptr<eng::WebSocket> _peer;  /**< the current socket, or none */
     bool _want_open = false;   /**< a connection was asked for: retries go on for the whole run */
@@ -81,4 +87,5 @@ private:
     double _backoff = FIRST_BACKOFF;  /**< seconds, the wait after the next failure */
     bool _was_open = false;    /**< the current socket was already reported open */
     std::string _ca_file;      /**< empty: the system's roots */
+    std::vector<std::string> _logged_failures;  /**< reasons already logged since the last open */
 };
