@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test sanitize bench clean
+.PHONY: deps configure build run test sanitize fuzz bench clean
 
 deps:
 	@./deps/install.sh
@@ -25,6 +25,15 @@ sanitize: deps
 	@test -f $(BUILD)-asan/build.ninja || cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUIL_SANITIZE=ON
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ./quil_tests --gtest_brief=1
+
+# The fuzz targets of tests/fuzz, built with clang's libFuzzer under ASan and UBSan, each run
+# for FUZZ_SECONDS side by side from its seed corpus; a finding fails and prints its input.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@./deps/install.sh fuzz-packages.txt
+	@test -f $(BUILD)-fuzz/build.ninja || cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 -DQUIL_FUZZ=ON
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target quil_fuzz
+	./tests/fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 bench: build
 	$(BUILD)/quil_bench
