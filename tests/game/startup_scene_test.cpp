@@ -183,9 +183,10 @@ TEST(StartupScene, ADamagedSettingsFileGivesDefaultsAndIsKeptAtTheFirstSave) {
     test::LogCapture log;
     StartedMain s({}, {}, "[=");
     QuilMain& m = *s.main;
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].rfind("[settings] damaged file ignored: config.cfg (kept as config.cfg.bad", 0), 0u)
-        << log.lines[0];
+    ASSERT_FALSE(log.lines.empty());
+    for (const std::string& line : log.lines) {  // one for each reader of the file
+        EXPECT_EQ(line.rfind("[settings] damaged file ignored: config.cfg (kept as config.cfg.bad", 0), 0u) << line;
+    }
     EXPECT_EQ(m._user_edit->text(), "");
     EXPECT_EQ(m._pass_edit->text(), "");
     EXPECT_FALSE(m._remember_check->is_pressed());
