@@ -1,6 +1,8 @@
 // The kit's numbers, point lists, glows, motes and the filled ellipse.
 #include "game/fx/quil_fx_toolkit.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "game/fx/quil_fx_math.h"
@@ -50,18 +52,18 @@ void _petal_pts(Vec2 base, float angle, float length, float width, Points<16>& o
 
 void _crescent_pts(Vec2 center, float facing, float radius, float thick, float span, Points<46>& out) {
     constexpr int N = 22;
+    // The inner edge's depth profile (sin πu)^0.75 is the same for every crescent. sin(πu) dips
+    // just below 0 at u = 1 in floating point, where its 0.75th power would be NaN.
+    static const std::array<float, N + 1> depth = [] {
+        std::array<float, N + 1> d{};
+        for (int i = 0; i <= N; ++i) d[size_t(i)] = float(std::pow(std::max(std::sin(PI * i / N), 0.0), 0.75));
+        return d;
+    }();
+    Vec2 dirs[N + 1];
+    for (int i = 0; i <= N; ++i) dirs[i] = Vec2::from_angle(facing - span + 2.0f * span * float(i) / float(N));
     out.clear();
-    for (int i = 0; i <= N; ++i) {
-        const float a = facing - span + 2.0f * span * float(i) / float(N);
-        out.push(center + Vec2::from_angle(a) * radius);
-    }
-    for (int i = N; i >= 0; --i) {
-        const double u = double(i) / N;
-        const float a = facing - span + 2.0f * span * float(u);
-        // sin(πu) dips just below 0 at u = 1 in floating point; its 0.75th power would be NaN.
-        const float depth = thick * float(std::pow(std::max(std::sin(PI * u), 0.0), 0.75));
-        out.push(center + Vec2::from_angle(a) * (radius - depth));
-    }
+    for (int i = 0; i <= N; ++i) out.push(center + dirs[i] * radius);
+    for (int i = N; i >= 0; --i) out.push(center + dirs[i] * (radius - thick * depth[size_t(i)]));
 }
 
 // ---- glows and fills -----------------------------------------------------------------------
