@@ -26,7 +26,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr long WARM_FRAMES = 30;  /**< frames before allocations count: glyphs, buffers, the first toast */
+constexpr long WARM_FRAMES = 150;  /**< frames before allocations count: glyphs of new digits, buffers */
 
 /** The touch controls at work: a driven joystick, a held slot (let go and taken again before the
  *  long press fires) and the flashes of a cast and of a potion tap. */
@@ -129,5 +129,5 @@ void hud_frame_pc(benchmark::State& state) { hud_frame_in(state, "Linux", "hud_f
 }  // namespace
 
 BENCHMARK(hud_input)->Unit(benchmark::kMicrosecond);
-BENCHMARK(hud_frame)->Iterations(300)->Unit(benchmark::kMicrosecond);
-BENCHMARK(hud_frame_pc)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(hud_frame)->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(hud_frame_pc)->Iterations(400)->Unit(benchmark::kMicrosecond);

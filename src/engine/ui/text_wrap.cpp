@@ -18,8 +18,9 @@ struct Glyph {
 
 class Wrapper {
 public:
-    Wrapper(FontLibrary& f, Font font, std::string_view text, float width, std::vector<TextLine>& out)
-        : _fonts(f), _font(font), _text(text), _width(width), _out(out) {}
+    Wrapper(FontLibrary& f, Font font, std::string_view text, float width, std::vector<TextLine>& out,
+            std::vector<Glyph>& glyphs)
+        : _fonts(f), _font(font), _text(text), _width(width), _out(out), _glyphs(glyphs) {}
 
     void paragraph(uint32_t begin, uint32_t end);
 
@@ -43,7 +44,7 @@ private:
     std::string_view _text;
     float _width;
     std::vector<TextLine>& _out;
-    std::vector<Glyph> _glyphs;  /**< the paragraph's code points, then one end marker */
+    std::vector<Glyph>& _glyphs;  /**< the paragraph's code points, then one end marker */
 };
 
 void Wrapper::measure(uint32_t begin, uint32_t end) {
@@ -100,7 +101,10 @@ void Wrapper::paragraph(uint32_t begin, uint32_t end) {
 void wrap_text(FontLibrary& fonts, Font font, std::string_view text, float width, Wrap wrap,
                std::vector<TextLine>& out) {
     out.clear();
-    Wrapper w(fonts, font, text, wrap == Wrap::Word ? width : 0.0f, out);
+    // Kept between calls (one thread lays text out), so a label whose text changes every few
+    // frames allocates nothing once warm.
+    static std::vector<Glyph> glyphs;
+    Wrapper w(fonts, font, text, wrap == Wrap::Word ? width : 0.0f, out, glyphs);
     uint32_t begin = 0;
     for (uint32_t i = 0; i <= text.size(); ++i) {
         if (i == text.size() || text[i] == '\n') {

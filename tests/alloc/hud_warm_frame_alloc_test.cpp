@@ -1,0 +1,52 @@
+// A busy HUD allocates nothing once warm: every cooldown counting down on its veil and label, a
+// toast fading, the attack pulse, the joystick driven and a slot held, each frame stepped,
+// recorded and tessellated.
+#include <gtest/gtest.h>
+
+#include "alloc_counter.h"
+#include "engine/render/batch_builder.h"
+#include "engine/render/tessellator.h"
+#include "engine/scene/viewport.h"
+#include "game/hud/quil_hud_layout.h"
+#include "game/hud_rig.h"
+
+TEST(HudWarmFrame, CooldownsJoystickAndPulseAllocateNothing) {
+    HudRig rig(HudRigOptions().on("Android"));
+    QuilHud& hud = *rig.hud;
+    hud.set_self({{"sect", 3}, {"branch", 1}, {"level", 80}, {"mp", 999}});
+    hud.set_highlight_attack(true);
+    hud._set_menu_open(true);
+    eng::InputRouter& input = rig.tree.input();
+    const eng::Vec2 joy = hud._joy_centre(), slot = QuilHudLayout::cluster({1280, 720}).slots[2].center();
+    input.route(eng::synthetic_touch(1, true, joy));
+    eng::BatchBuilder batches;
+    eng::Tessellator tess(batches, 1, {0.5f, 0.5f}, nullptr);
+    const eng::Viewport vp = eng::Viewport::fit({1280, 720});
+    long n = 0;
+    auto frame = [&] {
+        const float dx = float(n % 40) * 3.0f - 60.0f;
+        input.route(eng::synthetic_drag(1, joy + eng::Vec2{dx, 25.0f}, {3, 0}));
+        if (n % 20 == 0) {
+            input.route(eng::synthetic_touch(0, false, slot));
+            input.route(eng::synthetic_touch(0, true, slot));
+        }
+        rig.step_ms(1000.0 / 60);
+        batches.reset();
+        for (const eng::DrawItem& item : rig.tree.draw(vp)) tess.add(item);
+        rig.tree.notify_frame_drawn();
+        ++n;
+    };
+    auto start_all = [&] {
+        for (int i = 0; i < QuilCooldownStore::SKILLS; ++i) hud.start_cooldown(i, 10.6 + i);
+        hud.toast("Minimap: BẬT");
+    };
+    // Warm: every digit of every label's size has been laid out once.
+    start_all();
+    for (int i = 0; i < 60 * 19; ++i) frame();
+    start_all();
+    const size_t before = bench::allocations();
+    for (int i = 0; i < 120; ++i) frame();
+    EXPECT_EQ(bench::allocations() - before, 0u);
+    EXPECT_FALSE(hud.cooldown_ready(3)) << "the cooldowns ran during the measured frames";
+    EXPECT_GT(hud.move_vec().length(), 0.3f);
+}
