@@ -1,14 +1,20 @@
 // The panels' hot paths. enhance_aura: 24 bag cells at +15 whose auras redraw every frame,
 // recorded by the draw pass and tessellated on the CPU, with the frame's heap allocations once
 // warm. panel_rebuild: one rebuild of a page up to a laid-out frame, on a real host in a tree
-// with the interface toolkit and the kit's fonts.
+// with the interface toolkit and the kit's fonts; for the bag (120 items, twelve worn, a popup)
+// also the frame that opens it, drawn by the GL renderer into a hidden window, and its batches.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 #include "alloc_counter.h"
 #include "engine/io/resources.h"
+#include "engine/platform/window.h"
+#include "engine/render/gles3/gl_renderer.h"
+#include "engine/render/texture_cache.h"
 #include "engine/render/batch_builder.h"
 #include "engine/render/font_library.h"
 #include "engine/render/tessellator.h"
@@ -16,6 +22,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "engine/ui/gui.h"
+#include "game/defs/quil_defs.h"
 #include "game/panels/quil_icon_cell.h"
 #include "game/panels/quil_panels.h"
 #include "game/ui/quil_style.h"
@@ -99,7 +106,85 @@ void panel_rebuild_empty(benchmark::State& state) {
     bench::set_plain_line("panel_rebuild_empty", line);
 }
 
+/** 120 bag entries of every kind and twelve worn pieces, a level-60 player. */
+void fill_bag(QuilPanels& p) {
+    p.self_state = eng::make_json_ref({{"level", 60}, {"sect", 2}, {"name", "Đạo hữu"}, {"stones", 987654},
+                                       {"power", 42000}, {"atk", 900}, {"def", 400}, {"hpMax", 12000}, {"mpMax", 5000}});
+    const char* defs[] = {"hp_potion_s", "mp_potion_s", "pill_trib", "enhance_stone", "thien_tinh_sa", "ho_van_phu_5_10"};
+    p.items.clear();
+    for (int i = 0; i < 120; ++i) {
+        const std::string_view slot = QuilDefs::SLOT_ORDER[size_t(i) % QuilDefs::SLOT_ORDER.size()];
+        eng::Json it = i % 3 == 0 ? eng::Json{{"def", defs[i % 6]}, {"name", QuilDefs::item_name(defs[i % 6])}, {"qty", 1 + i}}
+                                  : eng::Json{{"slot", slot}, {"name", QuilDefs::gear_item_name(i % 10, slot)},
+                                              {"tier", i % 10}, {"grade", i % 5}, {"enhance", i % 16},
+                                              {"stats", {{"atk", 100 + i}, {"def", 40}, {"hp", 500}, {"mp", 200}}}};
+        it["uid"] = 1000 + i;
+        p.items.push_back(eng::make_json_ref(std::move(it)));
+    }
+    p.equipped.clear();
+    for (size_t i = 0; i < 12; ++i) p.equipped[std::string(QuilDefs::SLOT_ORDER[i])] = p.items[(i * 3 + 1) % 120];
+}
+
+void panel_rebuild_inventory(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    QuilDefs::set_paths(eng::Resources::packaged().path_of("data/defs.json").value_or("").string(), "");
+    eng::FontLibrary fonts;
+    auto window = eng::Window::create({"bench", 1280, 720, eng::WindowVisibility::Hidden});
+    auto renderer = window ? eng::GlRenderer::create(fonts) : nullptr;
+    if (!renderer) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    eng::TextureCache textures(*renderer);
+    QuilStyle::use_textures(&textures, eng::Resources::packaged());
+    {
+        eng::SceneTree tree;
+        eng::Gui gui(tree, fonts);
+        QuilStyle::define_fonts(gui.font_roles(), eng::Resources::packaged());
+        auto* panels = tree.root().make_child<eng::OverlayLayer>(eng::Layer::Interface)->make_child<QuilPanels>();
+        fill_bag(*panels);
+        const eng::Viewport view = eng::Viewport::fit({1280, 720}, {1280, 720});
+        double rebuild_ms = 0, build_ms = 0, step_ms = 0, draw_ms = 0, gl_ms = 0;
+        long n = 0;
+        auto ms_since = [](Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); };
+        for (auto _ : state) {
+            // The frame that opens the page, its GPU work left out: rebuild, layout, recording, batches.
+            panels->open_panel("inventory");  // opening clears the selection: the timed build shows it
+            panels->_selected_uid = 1001;
+            auto t = Clock::now();
+            panels->rebuild();
+            build_ms += ms_since(t);
+            t = Clock::now();
+            tree.step(1.0 / 60);
+            step_ms += ms_since(t);
+            t = Clock::now();
+            const auto& items = tree.draw(view);
+            draw_ms += ms_since(t);
+            renderer->render(items, {1280, 720}, {0, 0, 0, 1});
+            gl_ms += renderer->stats().build_ms + renderer->stats().upload_ms;
+            const auto t1 = Clock::now();
+            panels->refresh();
+            tree.step(1.0 / 60);
+            rebuild_ms += ms_since(t1);
+            panels->close();
+            tree.step(1.0 / 60);
+            state.PauseTiming();
+            renderer->wait_idle();
+            state.ResumeTiming();
+            ++n;
+        }
+        const double k = double(n ? n : 1);
+        const double open_ms = (build_ms + step_ms + draw_ms + gl_ms) / k;
+        char line[160];
+        std::snprintf(line, sizeof line, "panel_rebuild page=inventory items=120 ms=%.3f open_frame_ms=%.3f draw_calls=%u",
+                      rebuild_ms / k, open_ms, renderer->stats().draw_calls);
+        bench::set_plain_line("panel_rebuild_inventory", line);
+    }
+    QuilStyle::use_textures(nullptr, eng::Resources(""));
+}
+
 }  // namespace
 
+BENCHMARK(panel_rebuild_inventory)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(enhance_aura)->Unit(benchmark::kMicrosecond);
 BENCHMARK(panel_rebuild_empty)->Unit(benchmark::kMicrosecond);

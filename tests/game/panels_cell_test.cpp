@@ -30,12 +30,26 @@ protected:
     /** Records the tree's commands (the null target needs no GPU). */
     void record() { loop.tree.draw(eng::Viewport::fit(eng::Viewport::BASE_CANVAS)); }
 
-    /** The commands a style box records into a list of its own. */
-    static eng::DrawList expected_face(const QuilIconCell::Look& look, eng::Rect2 r) {
-        eng::DrawList list;
-        eng::Canvas c(list);
-        QuilIconCell::face(look).draw(c, r);
-        return list;
+    /** The face's commands: glow rings, then the fill, then the border stroke. */
+    struct Face {
+        int glow_rings = 0;
+        float glow_alpha = 0.0f;  /**< of the brightest ring */
+        const eng::DrawCommand* fill = nullptr;
+        const eng::DrawCommand* border = nullptr;
+    };
+    static Face face_of(const eng::DrawList& l) {
+        Face f;
+        for (const eng::DrawCommand& c : l.commands()) {
+            if (c.op == eng::DrawOp::Stroke && !f.fill) {
+                ++f.glow_rings;
+                f.glow_alpha = std::max(f.glow_alpha, c.color.a);
+            } else if (c.op == eng::DrawOp::Fill && !f.fill) {
+                f.fill = &c;
+            } else if (c.op == eng::DrawOp::Stroke && f.fill && !f.border) {
+                f.border = &c;
+            }
+        }
+        return f;
     }
 
     /** Closed strokes (outlines) and open strokes (trail segments) of an aura's last recording. */
@@ -87,14 +101,16 @@ TEST_F(Cells, BorderGlowAndAuraFollowGradeSelectionAndEnhancement) {
         EXPECT_EQ(cell->aura() != nullptr, c.aura) << c.what;
         frame();
         record();
-        // The cell records exactly its face first: the same commands as that style box alone.
-        const eng::DrawList want = expected_face(look, cell->local_rect());
-        const auto& got = cell->draw_list().commands();
-        ASSERT_GE(got.size(), want.commands().size()) << c.what;
-        for (size_t i = 0; i < want.commands().size(); ++i) {
-            EXPECT_EQ(got[i].op, want.commands()[i].op) << c.what << " " << i;
-            EXPECT_TRUE(same_color(got[i].color, want.commands()[i].color)) << c.what << " " << i;
-            EXPECT_EQ(got[i].point_count, want.commands()[i].point_count) << c.what << " " << i;
+        const Face f = face_of(cell->draw_list());
+        ASSERT_TRUE(f.fill && f.border) << c.what;
+        EXPECT_TRUE(same_color(f.fill->color, c.bg)) << c.what;
+        EXPECT_TRUE(same_color(f.border->color, c.border)) << c.what;
+        EXPECT_EQ(f.border->width, c.width) << c.what;
+        EXPECT_TRUE(f.border->flags & eng::draw_flag::Closed) << c.what;
+        EXPECT_EQ(f.glow_rings > 0, c.glow > 0) << c.what;
+        if (c.glow > 0) {
+            EXPECT_LE(f.glow_alpha, 0.55f) << c.what;
+            EXPECT_GT(f.glow_alpha, 0.3f) << c.what;
         }
     }
 }
@@ -131,6 +147,10 @@ TEST_F(Cells, CornerNumbersAndIconShowWhatTheItemHas) {
     };
     EXPECT_EQ(texts(cell->draw_list()), "x25|x25|");  // its shadow, then the text
     EXPECT_EQ(texts(weapon->draw_list()), "+7|+7|");
+    weapon->set_caption("Binh Khí Rirez Khê +7", QuilStyle::GOLD, 11, 2, 48);
+    frame();
+    record();
+    EXPECT_EQ(texts(weapon->draw_list()), "+7|+7|Binh Khí|Binh Khí|Rirez Khê|Rirez Khê|") << "two lines at most";
     EXPECT_EQ(textured(cell->draw_list()), 1);
     EXPECT_EQ(textured(weapon->draw_list()), 1);
 }

@@ -1,10 +1,16 @@
 #include "game/panels/quil_icon_cell.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "engine/core/rng.h"
 #include "engine/render/canvas.h"
 #include "engine/render/font_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/text_wrap.h"
 #include "game/defs/quil_defs.h"
 #include "game/panels/quil_enhance_aura.h"
 #include "game/panels/quil_item_text.h"
@@ -16,7 +22,28 @@ constexpr float CORNER_PAD = 4.0f;   // px between a corner number and the cell'
 constexpr float ICON_TOP = 2.0f;     // px from the top to the icon
 const eng::Color TEXT_SHADOW{0, 0, 0, 0.7f};
 
+constexpr int CORNER_POINTS = 6;
+constexpr int GLOW_RINGS = 3;
+
+using RoundedOutline = std::array<eng::Vec2, 4 * CORNER_POINTS>;
+
 bool is_empty_item(const eng::Json& it) { return !it.is_object() || it.empty(); }
+
+eng::Rect2 inset(eng::Rect2 r, float m) { return {r.x + m, r.y + m, r.w - 2 * m, r.h - 2 * m}; }
+
+/** A rounded rectangle's outline, clockwise from the top-left corner. */
+void rounded(eng::Rect2 r, float radius, RoundedOutline& out) {
+    const float rho = std::clamp(radius, 0.0f, std::max(0.0f, std::min(r.w, r.h) * 0.5f));
+    const eng::Vec2 centres[4] = {{r.x + rho, r.y + rho}, {r.x + r.w - rho, r.y + rho},
+                                  {r.x + r.w - rho, r.y + r.h - rho}, {r.x + rho, r.y + r.h - rho}};
+    size_t n = 0;
+    for (int k = 0; k < 4; ++k) {
+        for (int i = 0; i < CORNER_POINTS; ++i) {
+            const float a = eng::PI * (1.0f + 0.5f * float(k) + 0.5f * float(i) / float(CORNER_POINTS - 1));
+            out[n++] = centres[k] + eng::Vec2{std::cos(a), std::sin(a)} * rho;
+        }
+    }
+}
 
 }  // namespace
 
@@ -39,19 +66,16 @@ QuilIconCell::Look QuilIconCell::look_of(const eng::Json& it, bool selected) {
     return look;
 }
 
-eng::StyleBox QuilIconCell::face(const Look& look) {
-    eng::StyleBox box = eng::StyleBox::flat(look.bg);
-    box.set_border(look.border_width, look.border).set_radius(RADIUS);
-    if (look.glow > 0.0f) box.set_shadow(look.border.with_alpha(0.55f), look.glow);
-    return box;
-}
 
 QuilIconCell* QuilIconCell::make(eng::Node& parent, eng::Rect2 rect, const eng::Json& it, std::function<void()> cb,
                                  float icon_size, bool selected, eng::Rng* rng) {
-    auto* cell = parent.make_child<QuilIconCell>(it, std::move(cb), icon_size, selected, rng ? rng->uniform01() : 0.0);
+    // Sized before it joins the parent: the containers above hear of it once.
+    auto cell = std::make_unique<QuilIconCell>(it, std::move(cb), icon_size, selected, rng ? rng->uniform01() : 0.0);
     cell->set_custom_minimum_size(rect.size());
     cell->set_rect(rect);
-    return cell;
+    QuilIconCell* raw = cell.get();
+    parent.add_child(std::move(cell));
+    return raw;
 }
 
 QuilIconCell::QuilIconCell(const eng::Json& it, std::function<void()> cb, float icon_size, bool selected,
@@ -83,13 +107,57 @@ void QuilIconCell::on_resized() {
     _button->set_rect(all);
 }
 
+void QuilIconCell::set_caption(std::string text, eng::Color color, float size, int lines, float top) {
+    _caption = std::move(text);
+    _caption_color = color;
+    _caption_size = eng::positive_or(size, 11.0f);
+    _caption_lines = std::max(1, lines);
+    _caption_top = top;
+    queue_redraw();
+}
+
+void QuilIconCell::face(eng::Canvas& c) const {
+    // Convex fills and strokes only: their edges are worked out when drawn, nothing is triangulated here.
+    const eng::Rect2 r = local_rect();
+    const float w = _look.border_width;
+    RoundedOutline pts;
+    for (int k = 0; k < GLOW_RINGS && _look.glow > 0.0f; ++k) {
+        const float t = (float(k) + 0.5f) / float(GLOW_RINGS);  // inner rings brighter
+        const float band = _look.glow / float(GLOW_RINGS);
+        rounded(r.grown(_look.glow * t), RADIUS + _look.glow * t, pts);
+        c.polyline(pts, _look.border.with_alpha(0.55f * (1.0f - t)), band, eng::Antialias::Yes, eng::PathEnd::Closed);
+    }
+    rounded(r, RADIUS, pts);
+    c.convex_polygon(pts, _look.bg);
+    rounded(inset(r, w * 0.5f), RADIUS - w * 0.5f, pts);
+    c.polyline(pts, _look.border, w, eng::Antialias::Yes, eng::PathEnd::Closed);
+}
+
 void QuilIconCell::draw(eng::Canvas& c) {
-    face(_look).draw(c, local_rect());
+    face(c);
     if (_icon.valid()) {
         c.texture_rect(_icon, {(size().x - _icon_size) * 0.5f, ICON_TOP, _icon_size, _icon_size});
     }
     if (!_plus.empty()) corner_text(c, _plus, 13.0f, _plus_color, true);
     if (!_count.empty()) corner_text(c, _count, 12.0f, QuilStyle::GOLD, false);
+    if (!_caption.empty()) caption_lines(c);
+}
+
+void QuilIconCell::caption_lines(eng::Canvas& c) {
+    eng::Gui* g = gui();
+    if (!g) return;
+    const eng::Font f = font(QuilStyle::REGULAR_ROLE, _caption_size);
+    const eng::FontMetrics m = g->fonts().metrics(f);
+    const float width = size().x - 2 * CORNER_PAD;
+    std::vector<eng::TextLine> lines;  // once per recording: the cell is retained
+    eng::wrap_text(g->fonts(), f, _caption, width, eng::Wrap::Word, lines);
+    for (size_t i = 0; i < lines.size() && i < size_t(_caption_lines); ++i) {
+        const std::string_view text = std::string_view(_caption).substr(lines[i].begin, lines[i].end - lines[i].begin);
+        const eng::Vec2 at{std::round((size().x - lines[i].width) * 0.5f),
+                           std::round(_caption_top + m.ascent + m.line_height * float(i))};
+        c.text(f, at + eng::Vec2{1, 1}, text, TEXT_SHADOW);
+        c.text(f, at, text, _caption_color);
+    }
 }
 
 void QuilIconCell::corner_text(eng::Canvas& c, const std::string& text, float font_size, eng::Color color, bool right) {

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
+#include "game/panels/quil_bag_page.h"
 #include "game/panels/quil_outside_press.h"
 #include "game/panels/quil_panel_page.h"
 #include "game/ui/quil_style.h"
@@ -57,6 +58,7 @@ QuilPanels::QuilPanels() : eng::Control("panels"), _rng(std::random_device{}()) 
     set_pointer_filter(eng::PointerFilter::Ignore);
     build_frame();
     _outside = make_child<QuilOutsidePress>(*this);
+    set_page("inventory", std::make_unique<QuilBagPage>());
 }
 
 QuilPanels::~QuilPanels() = default;
@@ -68,8 +70,8 @@ void QuilPanels::build_frame() {
     _panel->set_name("panel");
     _panel->set_clip_contents(eng::Clip::On);
     _panel->hide();
+    // The frame clips: a title wider than the frame is cut at its edges without a clip of its own.
     _title = QuilStyle::title(*_panel, "", TITLE_SIZE, {0, 8}, FRAME_SIZE.x);
-    _title->set_clip_text(true);
     QuilStyle::header_rule(*_panel, {BODY_RECT.x, 56, BODY_RECT.w, 2});
     QuilStyle::button(*_panel, "✕", {FRAME_SIZE.x - 50, 10, 40, 40}, [this] { close(); }, 20);
     _body = _panel->make_child<eng::Control>("body");
