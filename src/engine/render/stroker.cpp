@@ -217,9 +217,15 @@ bool Stroker::fast(size_t n, bool closed) {
     } else {
         put_straight<Rails>(k, p[0], perp(dir[0]), v);
     }
+    // The incoming segment is carried in locals: vertex stores could alias the arrays.
     const size_t last = closed ? n : n - 1;
+    Vec2 d_in = dir[0];
+    float len_in = len[0];
     for (size_t i = 1; i < last; ++i) {
-        if (!put_mitre<Rails>(k, p[i], dir[i - 1], dir[i], std::min(len[i - 1], len[i]), v + i * Per)) return false;
+        const Vec2 d_out = dir[i];
+        const float len_out = len[i];
+        if (!put_mitre<Rails>(k, p[i], d_in, d_out, std::min(len_in, len_out), v + i * Per)) return false;
+        d_in = d_out, len_in = len_out;
     }
     if (!closed) put_straight<Rails>(k, p[n - 1], perp(dir[n - 2]), v + (n - 1) * Per);
     put_indices<Rails>(_r.indices, _r.base, n, closed);
