@@ -4,23 +4,20 @@
 // in two parts: the step (every node's frame update) and the drawing (the draw pass, building the
 // batches and handing them to GL); the allocations of both are counted.
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 
 #include "alloc_counter.h"
 #include "engine/io/resources.h"
-#include "engine/platform/window.h"
-#include "engine/render/font_library.h"
-#include "engine/render/gles3/gl_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "engine/ui/gui.h"
 #include "game/ui/quil_style.h"
+#include "gl_bench.h"
 
 namespace bench {
 
-struct WorldBenchRig {
+struct WorldBenchRig : GlBench {
     using Clock = std::chrono::steady_clock;
 
     /** One measured frame. */
@@ -32,10 +29,7 @@ struct WorldBenchRig {
 
     /** False when there is no GL context (the benchmark then skips). */
     bool open() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        window = eng::Window::create({"world bench", 1280, 720, eng::WindowVisibility::Hidden});
-        if (window) renderer = eng::GlRenderer::create(fonts);
-        if (!renderer) return false;
+        if (!GlBench::open()) return false;
         textures = std::make_unique<eng::TextureCache>(*renderer);
         QuilStyle::use_textures(textures.get(), eng::Resources::packaged());
         QuilStyle::define_fonts(gui.font_roles(), eng::Resources::packaged());
@@ -62,9 +56,6 @@ struct WorldBenchRig {
         return f;
     }
 
-    eng::FontLibrary fonts;
-    std::unique_ptr<eng::Window> window;
-    std::unique_ptr<eng::GlRenderer> renderer;
     std::unique_ptr<eng::TextureCache> textures;
     eng::SceneTree tree;
     eng::Gui gui{tree, fonts};
