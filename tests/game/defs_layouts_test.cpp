@@ -13,8 +13,7 @@ using eng::Rect2;
 using eng::Vec2;
 using test_defs::first_block;
 using test_defs::footprint;
-using test_defs::kVegetation;
-using test_defs::kWalkerGrow;
+using test_defs::is_vegetation;
 
 namespace {
 
@@ -95,8 +94,7 @@ TEST(DefsLayouts, NoVegetationInWaterAndNoRockOnAPlaza) {
     for (const char* map : kMaps) {
         const QuilMapLayout l = QuilDefs::td_layout(map);
         for (const QuilProp& p : l.props) {
-            const bool veg = std::find(kVegetation.begin(), kVegetation.end(), p.kind) != kVegetation.end();
-            if (veg) {
+            if (is_vegetation(p.kind)) {
                 EXPECT_FALSE(in_any(l.water, {p.x, p.y})) << map << " " << p.kind;
             }
             if (p.kind != "rock") continue;
@@ -139,9 +137,9 @@ TEST(DefsLayouts, TownHouseRoofCoversTheLowFlightPoint) {
     const QuilMapLayout l = QuilDefs::td_layout("town");
     bool covered = false;
     for (const QuilProp& p : l.props) {
-        if (p.kind.substr(0, 5) != "house") continue;
-        const float tw = p.h * 1.05f, th = p.h * 0.94f;
-        covered |= Rect2(p.x - tw / 2, p.y - th, tw, th).grown(kWalkerGrow).has_point({640, 1000});
+        if (!p.kind.starts_with("house")) continue;
+        const auto roof = QuilPropKinds::tall_footprint(p.kind, {p.x, p.y}, p.h);
+        covered |= roof && roof->grown(0.55f * test_defs::kWalkerRadius).has_point({640, 1000});
     }
     EXPECT_TRUE(covered);
 }

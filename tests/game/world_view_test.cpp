@@ -287,7 +287,7 @@ TEST_F(WorldView, MapSetUpDropsTheOldMapsCharacters) {
     EXPECT_EQ(w().fx_layer()->active_fx(), 0);
     EXPECT_NE(w().own_actor(), nullptr) << "kept";
     rig.frame();
-    EXPECT_EQ(w().child_count(), 3 + 1 + w().npcs().size());
+    EXPECT_EQ(w().child_count(), 3 + 1 + w().npcs().size() + w()._props.size()) << "layers, own actor, NPCs, props";
 
     w().set_map(parse(R"({"id":42})"), true);
     EXPECT_EQ(w().map_id(), "42");

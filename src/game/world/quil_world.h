@@ -10,8 +10,11 @@
 //   quil_world_entries.cpp   other players and monsters (entries, removal, lookups, selection)
 //   quil_world_npcs.cpp      non-player characters and the own actor
 //   quil_world_picking.cpp   tap picking and its signals
-//   quil_world_map.cpp       map set-up
-// The registries are QuilWorldRegistry; the look helpers QuilWorldLooks.
+//   quil_world_map.cpp       map set-up and props
+//   quil_world_facts.cpp     questions about maps, ground and the own flying sword
+//   quil_world_hash.cpp      the position hash behind props' phases and the ground's variety
+// The registries are QuilWorldRegistry; map facts QuilMapFacts; prop placement QuilPropPlacer;
+// collision QuilCollision; the look helpers QuilWorldLooks.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +27,11 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/node.h"
 #include "game/core/ports.h"
+#include "game/defs/quil_defs_types.h"
 #include "game/world/quil_actor.h"
+#include "game/world/quil_collision.h"
+#include "game/world/quil_map_facts.h"
+#include "game/world/quil_prop_placer.h"
 #include "game/world/quil_world_registry.h"
 
 class QuilFxLayer;
@@ -39,6 +46,16 @@ struct QuilMonsterSnapshot {
     std::string species;
     bool boss = false;
     std::string name;
+};
+
+/** What the minimap draws of the current map. */
+struct QuilMinimapTerrain {
+    std::vector<eng::Rect2> paths;
+    eng::Rect2 plaza;                    /**< zero size: none */
+    std::vector<eng::Rect2> water;
+    std::vector<eng::Rect2> buildings;   /**< one per house-like prop of the layout itself */
+    eng::Color base_col{0.36f, 0.55f, 0.28f};
+    eng::Color path_col{0.62f, 0.5f, 0.34f};
 };
 
 class QuilWorld : public eng::Node, public QuilWorldPort {
@@ -140,11 +157,47 @@ public:
     /** A press that no control took; the self-test hands touches straight here. */
     bool _handle_tap(const eng::InputEvent& event);
 
-    // ---- map (quil_world_map.cpp) -----------------------------------------------------------
+    // ---- map set-up (quil_world_map.cpp) ----------------------------------------------------
+    /** Switches to a map: its record, layout, props, footprints and NPCs; keep_self false also
+     *  frees the own actor. The quest spots, the route marker and the camera are the caller's. */
     void set_map(const Json& info, bool keep_self = true) override;
     std::string map_id() const override { return _map_id; }
     std::string map_name() const override { return _map_name; }
+    /** Places the props and makes their nodes and footprints. */
+    void _build_props(const Json& info);
+    /** Two whole numbers (cut toward zero) -> 0..0.999 in steps of 0.001 (quil_world_hash.cpp). */
+    static double _hash2(double x, double y);
+
+    QuilMapLayout _layout;                       /**< the current map's ground layout, world px */
+    std::vector<QuilPlacedProp> _props;          /**< in placing order */
+    QuilCollision _collision;                    /**< _colliders and _tall_colliders of the props */
+    std::vector<eng::Handle<PropNode>> _sway_nodes;
+
+    // ---- map facts (quil_world_facts.cpp) ---------------------------------------------------
+    /** An empty id means the current map. */
     Json map_identity(std::string_view mid = {}) const override;
+    std::pair<int, int> map_level_range(std::string_view mid) const { return QuilMapFacts::map_level_range(mid); }
+    std::vector<std::string> map_species_names(std::string_view mid, size_t limit = 3) const {
+        return QuilMapFacts::map_species_names(mid, limit);
+    }
+    QuilPortalSign portal_sign(const Json& portal) const;
+    std::string portal_sign_text(const Json& portal) const;
+    std::string_view ground_kind_at(eng::Vec2 pos) const;
+    /** "kind@x,y on ground" for every bare vegetation prop on stone or water; empty when none. */
+    std::vector<std::string> vegetation_violations() const;
+    /** Built with the map; the minimap reads it every frame. */
+    const QuilMinimapTerrain& minimap_terrain() const { return _terrain; }
+    /** The own flying sword's grade while the own character rides it, else 0. */
+    int self_fly_grade() const;
+
+    // ---- collision --------------------------------------------------------------------------
+    using Move = QuilCollision::Move;
+    bool is_blocked(eng::Vec2 pos, float radius, Move move = Move::Walk) const {
+        return _collision.is_blocked(pos, radius, move, self_fly_grade());
+    }
+    eng::Vec2 collide(eng::Vec2 pos, float radius, Move move = Move::Walk) const {
+        return _collision.collide(pos, radius, move, self_fly_grade());
+    }
 
     // ---- the rest of the port ---------------------------------------------------------------
     void set_visible(bool v) override { eng::Node::set_visible(v); }
@@ -173,6 +226,10 @@ private:
     bool _is_self_id(const Json& id) const;
     void _glide(QuilWorldRegistry& reg, float k);
     void _clear_npcs();
+    void _clear_props();
+    void _build_terrain();
+    /** Ambient life's critters for the map; none until ambient life exists. */
+    void _spawn_critters() {}
     bool _pick(eng::Vec2 wp);
     /** Ambient life's frame step; nothing until ambient life exists. */
     void _update_ambient(double dt) { (void)dt; }
@@ -182,6 +239,8 @@ private:
     QuilWorldRegistry _players;
     QuilWorldRegistry _monsters;
     std::vector<NpcRecord> _npcs;          /**< in roster order */
+    std::vector<eng::Handle<PropNode>> _prop_nodes;
+    QuilMinimapTerrain _terrain;
     std::vector<QuilMonsterSnapshot> _snapshot;
     eng::Handle<QuilActor> _self;
     GroundLayer* _ground = nullptr;        /**< child, z -10 */
