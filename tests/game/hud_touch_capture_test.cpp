@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "game/defs_test_docs.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
+#include "engine/ui/gui.h"
 #include "game/hud/quil_combat_cluster.h"
 #include "game/hud/quil_joystick_view.h"
 #include "game/hud_rig.h"
@@ -53,4 +55,32 @@ TEST_F(HudTouchCapture, JoystickPickerAutoAndDodgeAtBothWidths) {
         EXPECT_GT(difference(idle, capture.image, c), 30) << "and left the centre";
         EXPECT_LT(difference(idle, capture.image, c + eng::Vec2{-75, 0}), 12) << "the base stays";
     }
+}
+
+TEST(HudJoystickCapture, WithoutItsPicturesTheJoystickIsDrawn) {
+    eng::FontLibrary fonts;
+    test::FrameCapture capture;
+    ASSERT_TRUE(capture.open("joystick capture", 240, 240, fonts));
+    QuilStyle::use_textures(nullptr, eng::Resources::packaged());  // every picture is missing
+    eng::SceneTree tree;
+    eng::Gui gui(tree, fonts);
+    auto* joy = tree.root().make_child<QuilJoystickView>();
+    joy->set_position({10, 10});
+    joy->set_knob({0, -40}, true);
+    tree.step(0.0);
+    ASSERT_TRUE(capture.render(tree));
+    ASSERT_TRUE(capture.save("joystick_drawn.png", "joystick capture"));
+    auto rgb = [&](eng::Vec2 p) {
+        const uint8_t* px = capture.image.pixel(int(p.x), int(p.y));
+        return eng::Color{px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f};
+    };
+    const eng::Vec2 c{120, 120};
+    const eng::Color rim = rgb(c + eng::Vec2{108, 0});
+    EXPECT_GT(rim.r, 0.7f) << "the gold ring at r - 2";
+    EXPECT_GT(rim.g, 0.5f);
+    const eng::Color knob = rgb(c + eng::Vec2{20, -40});
+    EXPECT_NEAR(knob.r, 0.32f, 0.04f) << "the active knob's brown, 40 px up";
+    EXPECT_NEAR(knob.g, 0.18f, 0.04f);
+    const eng::Color disc = rgb(c + eng::Vec2{-30, 50});
+    EXPECT_NEAR(disc.r, 0.1f * 0.68f, 0.03f) << "the dark disc over black";
 }

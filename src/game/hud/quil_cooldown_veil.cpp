@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "engine/render/canvas.h"
+#include "game/hud/quil_hud_kit.h"
 
 namespace {
 
 constexpr int WASH_POINTS = 24;  /**< one every 15 degrees */
-constexpr int RING_POINTS = 49;
 constexpr float RIM_PULL = 0.985f;
 /** A step of the edge spans at most 11.25 degrees, so fifteen stay under half a turn: a convex piece. */
 constexpr int STEPS_PER_PIECE = 15;
@@ -77,5 +77,5 @@ void QuilCooldownVeil::draw_flash(eng::Canvas& canvas) const {
     for (int k = 0; k < WASH_POINTS; ++k) wash[size_t(k)] = edge_point(eng::TAU * float(k) / WASH_POINTS);
     canvas.convex_polygon(wash, WASH.with_alpha(0.55f * _flash));
     const float r = std::min(c.x, c.y) * (1.05f - 0.25f * _flash);
-    canvas.arc(c, r, 0.0f, eng::TAU, RING_POINTS, RING.with_alpha(_flash), 4.0f, eng::Antialias::Yes);
+    QuilHudKit::ring(canvas, c, r, RING.with_alpha(_flash), 4.0f);
 }

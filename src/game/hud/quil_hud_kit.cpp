@@ -1,6 +1,9 @@
 #include "game/hud/quil_hud_kit.h"
 
+#include <array>
 #include <cmath>
+
+#include "engine/render/canvas.h"
 
 #include "engine/render/font_library.h"
 #include "engine/ui/button.h"
@@ -108,4 +111,11 @@ eng::ProgressBar* QuilHudKit::_slim_bar(eng::Node& parent, eng::Rect2 rect, eng:
     bar->set_value(0.0);
     bar->set_rect(rect);
     return bar;
+}
+
+void QuilHudKit::ring(eng::Canvas& canvas, eng::Vec2 centre, float radius, eng::Color color, float width) {
+    constexpr int POINTS = 64;
+    std::array<eng::Vec2, POINTS> pts{};
+    for (int i = 0; i < POINTS; ++i) pts[size_t(i)] = centre + eng::Vec2::from_angle(eng::TAU * float(i) / POINTS) * radius;
+    canvas.polyline(pts, color, width, eng::Antialias::Yes, eng::PathEnd::Closed);
 }

@@ -15,6 +15,7 @@
 
 namespace eng {
 class Button;
+class Canvas;
 class Label;
 class NineSlice;
 class Node;
@@ -55,4 +56,7 @@ public:
                                          std::string_view frame_path);
     /** A bar on a black 0.55 track with a 1 px gold border, track and fill rounded by half the height. */
     static eng::ProgressBar* _slim_bar(eng::Node& parent, eng::Rect2 rect, eng::Color fill);
+
+    /** A feathered circle outline without a seam, for the HUD's drawn widgets. */
+    static void ring(eng::Canvas& canvas, eng::Vec2 centre, float radius, eng::Color color, float width);
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/canvas.h"
+#include "game/hud/quil_hud_kit.h"
 #include "game/ui/quil_style.h"
 
 namespace {
@@ -19,11 +20,6 @@ constexpr Color KNOB_IDLE{0.24f, 0.13f, 0.06f, 0.92f};
 constexpr Color KNOB_RING{1.0f, 0.8f, 0.38f};
 constexpr Color KNOB_SHINE{1.0f, 0.9f, 0.62f, 0.35f};
 constexpr Color ACTIVE_TINT{1.15f, 1.1f, 1.0f};
-constexpr int RING_POINTS = 65;
-
-void ring(eng::Canvas& c, eng::Vec2 at, float radius, Color color, float width) {
-    c.arc(at, radius, 0.0f, eng::TAU, RING_POINTS, color, width, Antialias::Yes);
-}
 
 }  // namespace
 
@@ -56,10 +52,10 @@ void QuilJoystickView::draw_base(eng::Canvas& canvas, eng::Vec2 c, float r) cons
         canvas.texture_rect(_base_tex, {c.x - r, c.y - r, 2 * r, 2 * r}, {1, 1, 1, 0.92f});
     } else {
         canvas.circle(c, r, BASE_DISC);
-        ring(canvas, c, r - 2.0f, BASE_GOLD, 4.0f);
-        ring(canvas, c, r - 14.0f, BASE_GOLD.with_alpha(0.35f), 2.0f);
+        QuilHudKit::ring(canvas, c, r - 2.0f, BASE_GOLD, 4.0f);
+        QuilHudKit::ring(canvas, c, r - 14.0f, BASE_GOLD.with_alpha(0.35f), 2.0f);
     }
-    ring(canvas, c, 0.55f * r, INNER_RING, 1.5f);
+    QuilHudKit::ring(canvas, c, 0.55f * r, INNER_RING, 1.5f);
     for (int i = 0; i < 8; ++i) {
         const eng::Vec2 dir = eng::Vec2::from_angle(float(i) * eng::PI / 4.0f);
         canvas.line(c + dir * (0.78f * r), c + dir * (0.92f * r), TICK, 2.0f, Antialias::Yes);
@@ -75,6 +71,6 @@ void QuilJoystickView::draw_knob(eng::Canvas& canvas, eng::Vec2 at) const {
         return;
     }
     canvas.circle(at, KNOB_R, _active ? KNOB_ACTIVE : KNOB_IDLE);
-    ring(canvas, at, 41.0f, KNOB_RING, 3.0f);
+    QuilHudKit::ring(canvas, at, 41.0f, KNOB_RING, 3.0f);
     canvas.circle(at + eng::Vec2{-12, -13}, 13.0f, KNOB_SHINE);
 }
