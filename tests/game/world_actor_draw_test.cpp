@@ -191,7 +191,8 @@ TEST_F(ActorDraw, MarksStayOnTheFeetWhileKnockbackMovesThePlate) {
     EXPECT_NEAR(box_centre(list, cmds[0]).x, 0.0f, 1e-3f);
     for (int i = 2; i <= 5; ++i) EXPECT_NEAR(box_centre(list, cmds[size_t(i)]).length(), 0.0f, 1e-3f) << i;
     EXPECT_NEAR(list.points()[cmds[2].points].x, 0.42f * 128, 1e-3f) << "selection ring radius";
-    EXPECT_EQ(cmds[2].point_count, 41u);
+    EXPECT_EQ(cmds[2].point_count, 40u);
+    EXPECT_TRUE(cmds[2].flags & eng::draw_flag::Closed) << "a ring has no seam";
     EXPECT_NEAR(list.points()[cmds[4].points].x, 0.85f * 128, 1e-3f) << "a new pulse starts wide";
     EXPECT_NEAR(list.points()[cmds[5].points].x, eng::lerp(14.0f, 0.46f * 128, 0.5f), 1e-3f);
     EXPECT_EQ(cmds[5].color.a, 0.5f * 0.75f) << "the spawn ring ignores the fade";

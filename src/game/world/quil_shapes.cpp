@@ -55,8 +55,15 @@ void QuilShapes::_ellipse_arc(eng::Canvas& c, eng::Vec2 centre, float rx, float 
 
 void QuilShapes::ring(eng::Canvas& c, eng::Vec2 centre, float rx, float ry, eng::Color col, float width,
                       int segments) {
-    // The first point is repeated at the end so the stroke goes all the way round.
-    _ellipse_arc(c, centre, rx, ry, 0.0f, eng::TAU, col, width, segments);
+    // A closed stroke mitres its last joint too, so no seam of butt ends shows.
+    segments = eng::clamp(segments, 3, MAX_SEGMENTS);
+    std::array<eng::Vec2, MAX_SEGMENTS> pts;
+    for (int i = 0; i < segments; ++i) {
+        const float a = eng::TAU * float(i) / float(segments);
+        pts[size_t(i)] = centre + eng::Vec2{std::cos(a) * rx, std::sin(a) * ry};
+    }
+    c.polyline(std::span<const eng::Vec2>(pts.data(), size_t(segments)), col, width, eng::Antialias::Yes,
+               eng::PathEnd::Closed);
 }
 
 void QuilShapes::_soft_dot(eng::Canvas& c, eng::Vec2 pos, float radius, eng::Color col, float alpha) {
