@@ -66,25 +66,17 @@ void actor_frame(benchmark::State& state) {
     world->set_y_sort(true);
     world->set_scale({0.5f, 0.5f});
     const std::vector<QuilActor*> actors = add_actors(*world, dress);
-    const auto next_frame = [&] {
+    const auto before_frame = [&] {
         if (dress == ARMED) keep_armed(actors);
-        return rig.frame();
     };
-    for (int i = 0; i < 30; ++i) next_frame();  // warm: strips, glyphs, buffers
-    double step = 0, draw = 0;
-    size_t allocs = 0;
-    int n = 0;
-    for (auto _ : state) {
-        const auto f = next_frame();
-        step += f.step_ms;
-        draw += f.draw_ms;
-        allocs += f.allocs;
-        ++n;
+    for (int i = 0; i < 30; ++i) {  // warm: strips, glyphs, buffers
+        before_frame();
+        rig.frame();
     }
+    const auto f = rig.mean_frame(state, before_frame);
     char line[200];
     std::snprintf(line, sizeof line, "actor_frame dress=%s actors=%d step_us=%.2f draw_ms=%.3f draw_calls=%u allocs=%zu",
-                  DRESS_NAMES[dress], ACTORS, step / n * 1000.0, draw / n, rig.renderer->stats().draw_calls,
-                  allocs / size_t(n));
+                  DRESS_NAMES[dress], ACTORS, f.step_ms * 1000.0, f.draw_ms, rig.renderer->stats().draw_calls, f.allocs);
     bench::set_plain_line(std::string("actor_frame/") + DRESS_NAMES[dress], line);
 }
 

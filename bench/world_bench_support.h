@@ -3,6 +3,8 @@
 // kit's fonts, the packaged pictures in the GL renderer's atlas, a hidden window. A frame is timed
 // in two parts: the step (every node's frame update) and the drawing (the draw pass, building the
 // batches and handing them to GL); the allocations of both are counted.
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <memory>
 
@@ -57,6 +59,23 @@ struct WorldBenchRig : GlBench {
     }
 
     std::unique_ptr<eng::TextureCache> textures;
+    /** The mean over the benchmark's iterations of frames each made after before_frame(). */
+    template <typename F>
+    Frame mean_frame(benchmark::State& state, F&& before_frame) {
+        Frame sum;
+        size_t n = 0;
+        for (auto _ : state) {
+            before_frame();
+            const Frame f = frame();
+            sum.step_ms += f.step_ms;
+            sum.draw_ms += f.draw_ms;
+            sum.allocs += f.allocs;
+            ++n;
+        }
+        if (n == 0) return sum;
+        return {sum.step_ms / double(n), sum.draw_ms / double(n), sum.allocs / n};
+    }
+
     eng::SceneTree tree;
     eng::Gui gui{tree, fonts};
 };

@@ -62,20 +62,10 @@ void world_frame(benchmark::State& state) {
         move_all();
         rig.frame();
     }
-    double step = 0, draw = 0;
-    size_t allocs = 0;
-    int n = 0;
-    for (auto _ : state) {
-        move_all();
-        const auto f = rig.frame();
-        step += f.step_ms;
-        draw += f.draw_ms;
-        allocs += f.allocs;
-        ++n;
-    }
+    const auto f = rig.mean_frame(state, move_all);
     char line[200];
     std::snprintf(line, sizeof line, "world_frame map=default actors=%d step_ms=%.3f draw_ms=%.3f draw_calls=%u allocs=%zu",
-                  PLAYERS + MONSTERS, step / n, draw / n, rig.renderer->stats().draw_calls, allocs / size_t(n));
+                  PLAYERS + MONSTERS, f.step_ms, f.draw_ms, rig.renderer->stats().draw_calls, f.allocs);
     bench::set_plain_line("world_frame", line);
 }
 
