@@ -147,7 +147,6 @@ public:
     QuilCombatCluster& cluster() { return *_cluster; }
     QuilCultivationBar& cultivation() { return *_cultivation; }
     QuilQuestTracker& tracker() { return *_tracker; }
-    const QuilHudSettings& settings() const { return _settings; }
     QuilJoystick& joystick() { return _joystick; }
     QuilCombatTaps& taps() { return _taps; }
     const QuilHudInput& routing() const { return _routing; }
