@@ -28,8 +28,17 @@ struct KindRow {
 
 const KindRow ROWS[] = {
     {"foo"},
+    // ordinary weapon glows
     {"phap_tran"},
     {"thai_cuc"},
+    {"lotus"},
+    {"petal_wind"},
+    {"stun_stars"},
+    {"kiem_khi", "sword-rain"},
+    {"dao_slam"},
+    {"arrow_rain"},
+    {"dragon", "sword-rain"},
+    {"afterimage", "sword-rain"},
 };
 
 constexpr int FRAMES = 50;

@@ -115,7 +115,10 @@ TEST_F(FxGlow, ASignatureKindThroughSpawnFxIsDrawnAsThatKind) {
     EXPECT_EQ(r.seed, 0.0);
     frame(0.1);
     EXPECT_GT(ground().size(), 0u);
-    EXPECT_EQ(main().size(), 0u);
+    eng::DrawList own;
+    eng::Canvas c(own);
+    quil_fx::route(r.glow).main(c, r, 0.1 / 1.3);
+    EXPECT_EQ(main().size(), own.commands().size()) << "its own main painter, not a simple kind";
 }
 
 TEST(FxGroundDrawings, ThePhapTranShadowGrowsAndFadesOnItsEnvelope) {

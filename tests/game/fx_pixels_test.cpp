@@ -84,16 +84,25 @@ TEST_F(FxPixels, ACellAddsBrightenedOverGroundAndFigureAndMirrorsWithDirMinusOne
     expect_px(at(140, 150), {0, 0, 120}, "the figure alone");
 }
 
-TEST_F(FxPixels, TheFormationShadowLiesOnTheGroundUnderTheFigure) {
+TEST_F(FxPixels, TheFormationGlowsOverTheFigureWhileItsShadowLiesUnderIt) {
     layer->clear_all();
     layer->spawn_glow("phap_tran", {200, 150}, 1, {1, 0.85f, 0.4f});  // its shadow spans x 69..331 at full size
     tree.step(0.625);
     ASSERT_TRUE(capture.render(tree));
     EXPECT_TRUE(capture.save("fx_phap_tran_ground.png", "fx"));
-    const Px shadow = at(100, 150), ground = at(20, 150), figure = at(140, 150);
-    EXPECT_LT(shadow.r, 35) << "the dark disc around the figure";
+    // Between the outer and the middle ring (x 95 and 105 at y 150) only the faint fills glow.
+    const Px shadow = at(100, 150), ground = at(20, 150);
+    EXPECT_LT(shadow.r, 45) << "the dark disc shows through the faint glow";
     EXPECT_NEAR(ground.r, 60, 2);
-    expect_px(figure, {0, 0, 120}, "the figure stands over the disc");
+    // The innermost ring passes over the figure at x 124; the glow adds onto the figure's own
+    // colour there and everywhere inside the circle, and the dark disc darkens none of it.
+    const Px ring = at(124, 150), inside = at(150, 160);
+    for (Px p : {ring, inside}) {
+        EXPECT_GE(p.b, 120) << "nothing dark over the figure";
+        EXPECT_GT(p.r, 8) << "light added on it";
+        EXPECT_GT(p.g, 8);
+    }
+    EXPECT_GT(ring.r, inside.r + 60) << "the ring glows brighter than the fills";
 }
 
 }  // namespace

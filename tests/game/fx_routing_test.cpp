@@ -19,10 +19,21 @@ struct RouteRow {
     Draws ground, glow, main;
 };
 
+constexpr Draws O = Draws::Nothing, X = Draws::Something;
+
 const RouteRow ROUTE_ROWS[] = {
-    {"phap_tran", Draws::Something, Draws::Nothing, Draws::Nothing},
-    {"thai_cuc", Draws::Something, Draws::Nothing, Draws::Nothing},
-    {"foo", Draws::Nothing, Draws::Nothing, Draws::Something},
+    {"foo", O, O, X},
+    // ordinary weapon glows
+    {"phap_tran", X, X, O},
+    {"thai_cuc", X, O, X},
+    {"lotus", O, O, X},
+    {"kiem_khi", O, X, O},
+    {"dao_slam", O, X, O},
+    {"arrow_rain", O, X, O},
+    {"petal_wind", O, X, O},
+    {"dragon", O, X, O},
+    {"afterimage", O, X, O},
+    {"stun_stars", O, O, X},
 };
 
 class FxRouting : public fx_test::LayerRig {};

@@ -92,6 +92,7 @@ bool apply(std::string_view key, std::string_view value, bool has_value, Options
     if (key == "pos") return parse_point(value, o.pos);
     if (key == "to") return parse_point(value, o.to.emplace());
     if (key == "targets") return parse_points(value, o.targets);
+    if (key == "cam") return parse_point(value, o.cam.emplace());
     if (key == "formation") return apply_formation(value, o);
     if (key == "color") return parse_color(value, o.color.emplace());
     if (key == "out") {

@@ -16,7 +16,7 @@ struct Options {
     eng::Vec2 pos{1000, 900};        /**< --pos=: the effect's origin (the caster's feet) */
     std::optional<eng::Vec2> to;     /**< --to=: the end point; default pos + (300, 0) */
     std::vector<eng::Vec2> targets;  /**< --targets=x,y;x,y;… */
-    std::optional<eng::Vec2> cam;    /**< the camera point; default pos */
+    std::optional<eng::Vec2> cam;    /**< --cam=: the camera point; default pos (or the formation's) */
     bool raised = false;             /**< --raised: the effect starts 62 px above pos */
     int dir = 1;
     float scale = 1.0f;

@@ -142,7 +142,10 @@ bool show_card(eng::GlRenderer& renderer, eng::FontLibrary& fonts, const Options
 
 int run(const Options& o) {
     std::error_code ec;
-    std::filesystem::create_directories(o.out, ec);
+    // Galleries run side by side may make the same parent folder at once, and the one that loses
+    // that race is told so: it tries again.
+    for (int tries = 0; tries < 3 && !std::filesystem::is_directory(o.out, ec); ++tries)
+        std::filesystem::create_directories(o.out, ec);
     auto window = eng::Window::create({"fx gallery", o.w, o.h, eng::WindowVisibility::Hidden});
     if (!window) return 1;
     eng::FontLibrary fonts;

@@ -3,6 +3,8 @@
 // (or an empty slot) draws nothing in that pass.
 #include "game/fx/quil_fx_kinds.h"
 
+#include "game/fx/quil_fx_glows.h"
+
 
 namespace quil_fx {
 
@@ -15,16 +17,16 @@ struct Row {
 
 const Row ROWS[] = {
     // ---- ordinary weapon glows
-    {"phap_tran",  {_ground_phap_tran, nullptr, nullptr}},
-    {"lotus",      {nullptr, nullptr, nullptr}},
-    {"kiem_khi",   {nullptr, nullptr, nullptr}},
-    {"dao_slam",   {nullptr, nullptr, nullptr}},
-    {"arrow_rain", {nullptr, nullptr, nullptr}},
-    {"petal_wind", {nullptr, nullptr, nullptr}},
-    {"dragon",     {nullptr, nullptr, nullptr}},
-    {"afterimage", {nullptr, nullptr, nullptr}},
-    {"thai_cuc",   {_ground_thai_cuc, nullptr, nullptr}},
-    {"stun_stars", {nullptr, nullptr, nullptr}},
+    {"phap_tran",  {_ground_phap_tran, at_point<_fx_phap_tran>, nullptr}},
+    {"lotus",      {nullptr, nullptr, at_point<_fx_lotus>}},
+    {"kiem_khi",   {nullptr, with_record<_fx_kiem_khi>, nullptr}},
+    {"dao_slam",   {nullptr, at_point_facing<_fx_dao_slam>, nullptr}},
+    {"arrow_rain", {nullptr, at_point_facing<_fx_arrow_rain>, nullptr}},
+    {"petal_wind", {nullptr, at_point<_fx_petal_wind>, nullptr}},
+    {"dragon",     {nullptr, with_record<_fx_dragon>, nullptr}},
+    {"afterimage", {nullptr, with_record<_fx_afterimage>, nullptr}},
+    {"thai_cuc",   {_ground_thai_cuc, nullptr, _fx_thai_cuc}},
+    {"stun_stars", {nullptr, nullptr, _fx_stun_stars}},
 
     // ---- sword signature effects
     {"kinh_hong",  {nullptr, nullptr, nullptr}},
