@@ -180,7 +180,7 @@ TEST(FxGlows, AShortFlightEndsAFixedDistanceAwayInTheCastersDirection) {
     }
 }
 
-TEST(FxGlows, SwordQiWithoutAFlightRisesAndFallsOverItsStartFacingTheCaster) {
+TEST(FxGlows, SwordQiWithoutAFlightRisesAndFallsOverItsStartHeadingTheCastersWay) {
     const Vec2 start{600, 500};
     eng::DrawList list;
     for (Vec2 to : {start, start + Vec2{5, -5}}) {  // within 8 px there is no flight to face along
