@@ -1,7 +1,9 @@
 // Characters at the ordinary zoom: 40 actors with shadows, rings and nameplates, bodies drawn as
 // figures (dress=marks) or from the packaged strips with outline and rim (dress=body), or players
-// with grade-4 +15 weapons, a third swinging and a third in the idle flourish (dress=armed); and
-// the strip choice of 40 actors that turn and change step.
+// with grade-4 +15 weapons, a third swinging and a third in the idle flourish (dress=armed), or a
+// crowd of 10 fully dressed riders (ring tier 4, level 90, VIP outfit, grade-4 sword and its trail,
+// +15 weapon), 10 armed players and 20 monsters (dress=full); and the strip choice of 40 actors
+// that turn and change step.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,13 +18,20 @@ namespace {
 
 constexpr int ACTORS = 40;
 
-enum Dress { MARKS, BODY, ARMED };
-constexpr const char* DRESS_NAMES[] = {"marks", "body", "armed"};
+enum Dress { MARKS, BODY, ARMED, FULL };
+constexpr const char* DRESS_NAMES[] = {"marks", "body", "armed", "full"};
+
+/** What actor i wears: the full dress mixes 10 dressed riders, 10 armed players and 20 monsters. */
+Dress role(Dress dress, int i) {
+    if (dress != FULL) return dress;
+    return i < 10 ? FULL : (i < 20 ? ARMED : MARKS);
+}
 
 /** A third of the armed players swing, a third play the idle flourish; both kept going. */
-void keep_armed(const std::vector<QuilActor*>& actors) {
+void keep_armed(const std::vector<QuilActor*>& actors, Dress dress) {
     for (size_t i = 0; i < actors.size(); ++i) {
         QuilActor& a = *actors[i];
+        if (role(dress, int(i)) != ARMED) continue;
         if (i % 3 == 0 && a._attack_t <= 0) a.play_attack();
         if (i % 3 == 1 && a._loop_t < 0) a.force_idle_loop(0.0);
     }
@@ -31,18 +40,28 @@ void keep_armed(const std::vector<QuilActor*>& actors) {
 /** 40 actors in a world-like node at zoom 0.5, each selected, pulsing or a boss in turn. */
 std::vector<QuilActor*> add_actors(eng::Node& world, Dress dress) {
     const char* facings[] = {"down", "right", "up", "left"};
+    const char* vips[] = {"vip_kim_o", "vip_huyen_bang", "vip_tu_dien", "vip_dao_hoa"};
     std::vector<QuilActor*> out;
     for (int i = 0; i < ACTORS; ++i) {
         auto* a = world.make_child<QuilActor>();
-        const char* kind = dress == MARKS ? "monster" : "player";
+        const Dress r = role(dress, i);
+        const char* kind = r == MARKS ? "monster" : "player";
         a->setup(kind, i, "Đạo hữu " + std::to_string(i), "Trúc Cơ tầng 3", {0.5f, 0.4f, 0.7f}, {1, 0.8f, 0.3f}, 128);
         a->set_position({float(100 + (i % 10) * 220), float(200 + (i / 10) * 300)});
         a->selected = i % 4 == 0;
-        a->is_boss = dress == MARKS && i % 7 == 0;
+        a->is_boss = r == MARKS && i % 7 == 0;
         a->act = i % 2 ? "walk" : "idle";
         a->skin = i % 3 == 0 ? "tl" : "";
         if (i % 5 == 0) a->play_target_pulse();
-        if (dress == ARMED) {
+        if (r == FULL) {
+            a->set_visual(eng::Json{{"weapon", {{"type", 1 + i % 6}, {"grade", 4}, {"enhance", 15}}},
+                                    {"footRingTier", 4}, {"mount", "sword"}, {"phiKiem", i % 2 ? "thienmenh" : "kim_o"},
+                                    {"skin", vips[i % 4]}});
+            a->set_facing_name(facings[i % 4]);
+            a->level = 90;
+            a->act = "fly";
+        }
+        if (r == ARMED) {
             a->set_visual(eng::Json{{"weapon", {{"type", 1 + (i / 3) % 6}, {"grade", 4}, {"enhance", 15}}}, {"skin", a->skin}});
             a->set_facing_name(facings[(i / 2) % 4]);
             a->element = 1 + i % 5;
@@ -66,10 +85,8 @@ void actor_frame(benchmark::State& state) {
     world->set_y_sort(true);
     world->set_scale({0.5f, 0.5f});
     const std::vector<QuilActor*> actors = add_actors(*world, dress);
-    const auto before_frame = [&] {
-        if (dress == ARMED) keep_armed(actors);
-    };
-    for (int i = 0; i < 30; ++i) {  // warm: strips, glyphs, buffers
+    const auto before_frame = [&] { keep_armed(actors, dress); };
+    for (int i = 0; i < 120; ++i) {  // warm: strips, glyphs, buffers, full trails
         before_frame();
         rig.frame();
     }
@@ -80,7 +97,7 @@ void actor_frame(benchmark::State& state) {
     bench::set_plain_line(std::string("actor_frame/") + DRESS_NAMES[dress], line);
 }
 
-BENCHMARK(actor_frame)->Arg(MARKS)->Arg(BODY)->Arg(ARMED)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(actor_frame)->Arg(MARKS)->Arg(BODY)->Arg(ARMED)->Arg(FULL)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 void strip_choice(benchmark::State& state) {
     bench::WorldBenchRig rig;

@@ -177,6 +177,19 @@ void weapons(AssetSink& sink) {
     }
 }
 
+/** One flying sword pointing along +u from its pommel (u = 0) to its tip (u = 194), v across the
+ *  blade; place() maps those onto the picture so one drawing serves every facing. */
+template <typename Place>
+void flying_sword(Image& img, Rgba glow, bool vertical, Place place) {
+    const P2 centre = place(104, 0);
+    img.ellipse(centre, vertical ? 14 : 94, vertical ? 94 : 14, {glow.with_alpha(0.3f), {}, 0});
+    img.polygon({place(44, -6), place(164, -5), place(194, 0), place(164, 5), place(44, 6)}, ink(STEEL));
+    img.capsule(place(48, 0), place(188, 0), 1.2f, {glow, {}, 0});
+    img.capsule(place(42, -18), place(42, 18), 4, ink(GOLD));
+    img.capsule(place(8, 0), place(38, 0), 5, ink(glow.shade(0.45f)));
+}
+
+/** The rider stands on the blade: right (112, 37), left (88, 37), down (40, 120), up (39, 96). */
 void flying_swords(AssetSink& sink) {
     struct Sword { const char* id; Rgba glow; };
     const Sword swords[] = {
@@ -187,15 +200,17 @@ void flying_swords(AssetSink& sink) {
         {"kim_o", rgb(1.0f, 0.72f, 0.18f)},    {"thienmenh", rgb(1.0f, 0.9f, 0.6f)},
     };
     for (const auto& s : swords) {
-        Image img(192, 64);  // blade pointing right
-        img.ellipse({100, 32}, 90, 14, {s.glow.with_alpha(0.3f), {}, 0});
-        img.polygon({{40, 26}, {160, 27}, {188, 32}, {160, 37}, {40, 38}}, ink(STEEL));
-        img.capsule({44, 32}, {182, 32}, 1.2f, {s.glow, {}, 0});
-        img.capsule({38, 14}, {38, 50}, 4, ink(GOLD));
-        img.capsule({6, 32}, {34, 32}, 5, ink(s.glow.shade(0.45f)));
-        const std::string base = std::string("td/mounts/pk_") + s.id + "_";
-        for (const char* f : {"right", "down", "up"}) sink.picture(base + f + ".png", img);
-        sink.picture(base + "left.png", img.mirrored());
+        Image right(200, 64), down(80, 200), up(80, 200);
+        flying_sword(right, s.glow, false, [](float u, float v) { return P2{u, 37 + v}; });
+        flying_sword(down, s.glow, true, [](float u, float v) { return P2{40 + v, u}; });  // tip at the bottom
+        flying_sword(up, s.glow, true, [](float u, float v) { return P2{40 - v, 200 - u}; });  // tip at the top
+        // Strips of one frame: without their manifest rows a 200 x 64 picture would read as three
+        // square frames.
+        const std::string base = std::string("mounts/pk_") + s.id + "_";
+        sink.strip(base + "right.png", {right}, 8.0);
+        sink.strip(base + "left.png", {right.mirrored()}, 8.0);
+        sink.strip(base + "down.png", {down}, 8.0);
+        sink.strip(base + "up.png", {up}, 8.0);
     }
 }
 

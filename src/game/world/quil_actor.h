@@ -12,7 +12,8 @@
 //   quil_actor_draw.cpp     the drawing order, one call per step
 //   quil_actor_body.cpp     the attack phase and which strips carry the weapon
 // Painters are stateless classes beside it (QuilActorMarks, QuilBodyPainter, QuilShapes,
-// QuilWeaponPainter); the weapon's poses are QuilWeaponRig; the
+// QuilWeaponPainter, QuilAuraPainter, QuilMountPainter); the weapon's poses are QuilWeaponRig and
+// the mount's trail QuilTrail (over the actor's own _trail); the
 // strips and their choice are QuilStrips and QuilStripChoice; the nameplate keeps its laid-out
 // title (QuilNameplate).
 //
@@ -27,12 +28,16 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/rng.h"
 #include "engine/io/json.h"
 #include "engine/scene/node.h"
 #include "game/core/ports.h"
+#include "game/world/quil_aura_painter.h"
+#include "game/world/quil_mount_painter.h"
 #include "game/world/quil_nameplate.h"
 #include "game/world/quil_strip_choice.h"
 #include "game/world/quil_strips.h"
+#include "game/world/quil_trail.h"
 #include "game/world/quil_weapon_painter.h"
 #include "game/world/quil_weapon_rig.h"
 
@@ -119,6 +124,8 @@ public:
     double _trib_hold_t = 0.0;    /**< before the strain target falls back to 0 */
     std::vector<QuilTrailParticle> _trail;
     double _trail_acc = 0.0;      /**< trail particles owed */
+    eng::Rng* _trail_rng = nullptr; /**< the trail's random values (the world's generator) */
+    std::optional<eng::Rng> _own_rng; /**< without one: seeded from _phase on first use */
     double _idle_t = 0.0;         /**< stillness counted toward the idle weapon loop */
     double _loop_t = -1.0;        /**< position in the running idle loop; -1 for none */
     std::optional<eng::Vec2> _last_pos; /**< seen by the previous idle-weapon step */
@@ -184,15 +191,35 @@ public:
     /** Drawing layer: above the other characters while riding a grade-2 or better flying sword. */
     void _update_draw_layer();
 
-    // ---- auras, trails and mounts: painted by their own painters, nothing until they exist ---
-    void _update_trail(double dt) { (void)dt; }
-    void _draw_foot_ring(eng::Canvas& c, double alpha) { (void)c, (void)alpha; }
-    void _draw_trail(eng::Canvas& c, double alpha) { (void)c, (void)alpha; }
-    void _draw_mount(eng::Canvas& c, double alpha) { (void)c, (void)alpha; }
-    void _draw_realm_radiance(eng::Canvas& c, eng::Vec2 base, double alpha) { (void)c, (void)base, (void)alpha; }
+    // ---- auras, trails and mounts: QuilAuraPainter, QuilTrail, QuilMountPainter ----------------
     enum class Front { No, Yes };
-    void _draw_vip_aura(eng::Canvas& c, eng::Vec2 base, double alpha, Front front) {
-        (void)c, (void)base, (void)alpha, (void)front;
+    int foot_ring_tier() const { return QuilAuraPainter::foot_ring_tier(*this); }
+    int foot_ring_points() const { return QuilAuraPainter::foot_ring_points(*this); }
+    double glow_intensity() const { return QuilAuraPainter::glow_intensity(*this); }
+    /** Where the trail draws its random values: the world's generator; none gives the actor its own. */
+    void set_trail_rng(eng::Rng* rng) { _trail_rng = rng; }
+    void _update_trail(double dt) { QuilTrail::_update_trail(*this, dt); }
+    void _draw_trail(eng::Canvas& c, double alpha) const { QuilTrail::_draw_trail(*this, c, alpha); }
+    void _draw_foot_ring(eng::Canvas& c, double alpha) const { QuilAuraPainter::_draw_foot_ring(*this, c, alpha); }
+    void _draw_realm_radiance(eng::Canvas& c, eng::Vec2 base, double alpha) const {
+        QuilAuraPainter::_draw_realm_radiance(*this, c, base, alpha);
+    }
+    void _draw_vip_aura(eng::Canvas& c, eng::Vec2 base, double alpha, Front front = Front::No) const {
+        QuilAuraPainter::_draw_vip_aura(*this, c, base, alpha,
+                                        front == Front::Yes ? QuilAuraPainter::Layer::Front : QuilAuraPainter::Layer::Back);
+    }
+    static void _draw_vip_motif(eng::Canvas& c, eng::Vec2 pos, float size, eng::Color col, float alpha,
+                                std::string_view motif, float rot) {
+        QuilAuraPainter::_draw_vip_motif(c, pos, size, col, alpha, motif, rot);
+    }
+    std::string_view _mount_card() const { return QuilMountPainter::_mount_card(*this); }
+    const QuilSpriteStrip& _mount_strip() const { return QuilMountPainter::_mount_strip(*this); }
+    void _draw_mount(eng::Canvas& c, double alpha) const { QuilMountPainter::_draw_mount(*this, c, alpha); }
+    void _draw_flying_sword(eng::Canvas& c, double alpha) const {
+        QuilMountPainter::_draw_flying_sword(*this, c, alpha);
+    }
+    void _draw_beast_placeholder(eng::Canvas& c, double alpha) const {
+        QuilMountPainter::_draw_beast_placeholder(*this, c, alpha);
     }
 
     // ---- weapon rig: poses of QuilWeaponRig, drawn by QuilWeaponPainter ------------------------

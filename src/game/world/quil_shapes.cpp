@@ -1,6 +1,7 @@
 #include "game/world/quil_shapes.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/render/canvas.h"
 
@@ -17,6 +18,7 @@ struct UnitCircle {
 const UnitCircle<20> CIRCLE20;
 const UnitCircle<28> CIRCLE28;
 const UnitCircle<32> CIRCLE32;
+const UnitCircle<144> CIRCLE144;
 
 int clamp_segments(int segments) { return eng::clamp(segments, 1, QuilShapes::MAX_SEGMENTS); }
 
@@ -27,6 +29,7 @@ std::span<const eng::Vec2> QuilShapes::ellipse_points(int n) {
         case 20: return CIRCLE20.points;
         case 28: return CIRCLE28.points;
         case 32: return CIRCLE32.points;
+        case 144: return CIRCLE144.points;
         default: return {};
     }
 }
@@ -42,14 +45,28 @@ void QuilShapes::_ellipse(eng::Canvas& c, eng::Vec2 centre, float rx, float ry, 
     ellipse_n(c, 28, centre, rx, ry, col);
 }
 
+namespace {
+
+/** count points of the ellipse from a0 on, step apart: turned point to point, two trig calls in all. */
+void ellipse_points_from(eng::Vec2* out, int count, eng::Vec2 centre, float rx, float ry, double a0, double step) {
+    double x = std::cos(a0), y = std::sin(a0);
+    const double cs = std::cos(step), sn = std::sin(step);
+    for (int i = 0; i < count; ++i) {
+        out[i] = centre + eng::Vec2{float(x) * rx, float(y) * ry};
+        const double nx = x * cs - y * sn;
+        y = x * sn + y * cs;
+        x = nx;
+    }
+}
+
+}  // namespace
+
 void QuilShapes::_ellipse_arc(eng::Canvas& c, eng::Vec2 centre, float rx, float ry, float a0, float a1,
                               eng::Color col, float width, int segments) {
+    if (!std::isfinite(a0) || !std::isfinite(a1)) return;
     segments = clamp_segments(segments);
     std::array<eng::Vec2, MAX_SEGMENTS + 1> pts;
-    for (int i = 0; i <= segments; ++i) {
-        const float a = a0 + (a1 - a0) * float(i) / float(segments);
-        pts[size_t(i)] = centre + eng::Vec2{std::cos(a) * rx, std::sin(a) * ry};
-    }
+    ellipse_points_from(pts.data(), segments + 1, centre, rx, ry, a0, (double(a1) - a0) / segments);
     c.polyline(std::span<const eng::Vec2>(pts.data(), size_t(segments) + 1), col, width, eng::Antialias::Yes);
 }
 
@@ -58,10 +75,7 @@ void QuilShapes::ring(eng::Canvas& c, eng::Vec2 centre, float rx, float ry, eng:
     // A closed stroke mitres its last joint too, so no seam of butt ends shows.
     segments = eng::clamp(segments, 3, MAX_SEGMENTS);
     std::array<eng::Vec2, MAX_SEGMENTS> pts;
-    for (int i = 0; i < segments; ++i) {
-        const float a = eng::TAU * float(i) / float(segments);
-        pts[size_t(i)] = centre + eng::Vec2{std::cos(a) * rx, std::sin(a) * ry};
-    }
+    ellipse_points_from(pts.data(), segments, centre, rx, ry, 0.0, eng::TAU / double(segments));
     c.polyline(std::span<const eng::Vec2>(pts.data(), size_t(segments)), col, width, eng::Antialias::Yes,
                eng::PathEnd::Closed);
 }

@@ -18,7 +18,7 @@ public:
     /** Most points a stroke of these helpers takes; longer requests are cut to it. */
     static constexpr int MAX_SEGMENTS = 128;
 
-    /** Unit-circle points at angles i/n of a turn, for n of 20, 28 or 32 (other n: empty). */
+    /** Unit-circle points at angles i/n of a turn, for n of 20, 28, 32 or 144 (other n: empty). */
     static std::span<const eng::Vec2> ellipse_points(int n);
 
     /** A filled ellipse through 28 points. */
@@ -28,7 +28,7 @@ public:
     /** An antialiased polyline through segments + 1 points from a0 to a1. */
     static void _ellipse_arc(eng::Canvas& c, eng::Vec2 centre, float rx, float ry, float a0, float a1,
                              eng::Color col, float width, int segments = 40);
-    /** A whole antialiased ring of segments points, joined all round. */
+    /** A whole antialiased ring through segments points (3 to MAX_SEGMENTS), closed all round. */
     static void ring(eng::Canvas& c, eng::Vec2 centre, float rx, float ry, eng::Color col, float width,
                      int segments);
     /** Three discs back to front: 2.6 r faint, 1.65 r lighter, r near white at the core. */
