@@ -3,6 +3,7 @@
 // it enters the tree.
 #include "engine/app/app.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/io/resources.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/system.h"
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
     env.window = window.get();
     tree.root().make_child<QuilMain>(std::move(env));
     const int code = app.run();
+    // One line for whoever watches the client's pace (tests run it as a process and read it).
+    eng::log_info("[app] " + std::to_string(tree.frame_count()) + " frames in " +
+                  std::to_string(clock.seconds()) + " s");
     gui.set_screen_keyboard(nullptr);
     QuilStyle::use_textures(nullptr, resources);
     return code;

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/app/app.h"
 #include "engine/platform/input_feed.h"
+#include "engine/platform/window.h"
+#include "engine/render/font_library.h"
+#include "engine/render/gles3/gl_renderer.h"
 #include "engine/render/canvas.h"
 #include "engine/render/null/null_renderer.h"
 #include "engine/scene/scene_tree.h"
 #include "support/headless_loop.h"
+#include "support/log_capture.h"
 
 using eng::App;
 using eng::Clock;
@@ -157,4 +163,26 @@ TEST(App, FramePhasesRunInOrder) {
     loop.frames(1);
     EXPECT_EQ(log, "process deferred draw ");
     (void)drawn;
+}
+
+TEST(App, OnlyRealTimeRunsWithAWindowArePacedAndFixedStepRunsAsFastAsTheyCan) {
+    SceneTree tree;
+    Clock real;
+    EXPECT_EQ(App(tree, real, {}).pacer(), nullptr) << "headless";
+    eng::FontLibrary fonts;
+    auto window = eng::Window::create({"fixed step", 320, 180});
+    ASSERT_TRUE(window);
+    auto renderer = eng::GlRenderer::create(fonts);
+    ASSERT_TRUE(renderer);
+    test::LogCapture log;  // the pacer's notes
+    EXPECT_NE(App(tree, real, {window.get(), nullptr, renderer.get()}).pacer(), nullptr);
+
+    Clock manual(ClockMode::Manual);
+    App fixed(tree, manual, {window.get(), nullptr, renderer.get()}, {.fixed_step = 1.0 / 60.0});
+    EXPECT_EQ(fixed.pacer(), nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 600; ++i) fixed.step_frame();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(wall, 600.0 / 60.0) << "paced, 600 frames would take ten seconds";
+    EXPECT_EQ(manual.msec(), 10000);
 }

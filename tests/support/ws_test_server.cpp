@@ -9,9 +9,11 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <type_traits>
 
@@ -35,6 +37,8 @@ struct Record {
     std::condition_variable changed;
     bool connected = false;
     std::size_t sent = 0;
+    std::chrono::steady_clock::time_point ping_at;       /**< when the last ping went out */
+    std::optional<std::chrono::milliseconds> pong_delay; /**< its pong's delay, once it came */
     std::vector<std::string> received;
 };
 
@@ -43,6 +47,7 @@ public:
     virtual ~Peer() = default;
     virtual void send(std::vector<std::string> frames) = 0;
     virtual void close(int code) = 0;
+    virtual void ping() = 0;
 };
 
 template <class Ws>
@@ -77,11 +82,26 @@ public:
         _ws->async_close(websocket::close_reason(static_cast<std::uint16_t>(code)), [](error_code) {});
     }
 
+    void ping() override {
+        {
+            std::lock_guard lock(_record.mutex);
+            _record.ping_at = std::chrono::steady_clock::now();
+            _record.pong_delay.reset();
+        }
+        _ws->async_ping({}, [](error_code) {});
+    }
+
 private:
     void accept() {
         _ws->async_accept([this](error_code ec) {
             if (ec) return;
             _ws->text(true);
+            _ws->control_callback([this](websocket::frame_type kind, beast::string_view) {
+                if (kind != websocket::frame_type::pong) return;
+                std::lock_guard lock(_record.mutex);
+                _record.pong_delay = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::steady_clock::now() - _record.ping_at);
+            });
             {
                 std::lock_guard lock(_record.mutex);
                 _record.connected = true;
@@ -212,6 +232,17 @@ void WsTestServer::close(int code) {
     net::post(_impl->io, [impl = _impl.get(), code] {
         if (!impl->peers.empty()) impl->peers.back()->close(code);
     });
+}
+
+void WsTestServer::ping() {
+    net::post(_impl->io, [impl = _impl.get()] {
+        if (!impl->peers.empty()) impl->peers.back()->ping();
+    });
+}
+
+std::optional<WsTestServer::Ms> WsTestServer::pong_delay() const {
+    std::lock_guard lock(_impl->record.mutex);
+    return _impl->record.pong_delay;
 }
 
 }  // namespace test

@@ -38,6 +38,10 @@ public:
     std::vector<std::string> received() const;
     /** Starts a clean close with the code. */
     void close(int code);
+    /** Sends a WebSocket ping on the current connection and returns at once. */
+    void ping();
+    /** Time from the last ping to its pong; none until the pong came. */
+    std::optional<Ms> pong_delay() const;
 
     struct Impl;
 

@@ -1,5 +1,7 @@
 #pragma once
 // The frame loop. One thread; each frame:
+//   0. real-time runs with a window wait first when the frame pacer says so (swaps that do not
+//      wait for the display, a minimised window); fixed-step and headless runs never wait;
 //   1. the frame time: the clock's real elapsed time clamped to max_step after a stall, or, in
 //      fixed-step mode, exactly fixed_step, the manual clock being advanced by the same amount;
 //   2. poll the device events into the tree's input queue (when there is an event source);
@@ -7,6 +9,9 @@
 //   4. draw and present (when there is a renderer), then tell the tree the frame is drawn.
 // Without a window or renderer it runs headless: tests and the self-test step frames by hand with
 // step_frame(). run() loops until the window is closed (exit code 0) or the tree asks to quit.
+#include <optional>
+
+#include "engine/app/frame_pacer.h"
 #include "engine/core/clock.h"
 #include "engine/core/math.h"
 #include "engine/scene/viewport.h"
@@ -53,8 +58,12 @@ public:
     Viewport logical_viewport() const;
     SceneTree& tree() { return _tree; }
     Clock& clock() { return _clock; }
+    /** The pacer of a real-time run with a window; null for fixed-step and headless runs. */
+    const FramePacer* pacer() const { return _pacer ? &*_pacer : nullptr; }
 
 private:
+    /** Step 0: waits until the pacer lets the next frame start. */
+    void wait_for_frame();
     double next_frame_time();
     void present();
 
@@ -64,6 +73,7 @@ private:
     AppOptions _opt;
     double _last_seconds;          /**< clock reading at the previous frame, seconds */
     bool _closed = false;          /**< the window was closed */
+    std::optional<FramePacer> _pacer;
 };
 
 }  // namespace eng

@@ -49,7 +49,7 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options) {
         return nullptr;
     }
     SDL_GL_MakeCurrent(win->_window, win->_context);
-    SDL_GL_SetSwapInterval(1);
+    win->_swap_interval_set = SDL_GL_SetSwapInterval(1) == 0;
     return win;
 }
 
@@ -110,5 +110,20 @@ float Window::display_scale() const {
 void Window::swap() { SDL_GL_SwapWindow(_window); }
 
 void Window::set_title(const std::string& title) { SDL_SetWindowTitle(_window, title.c_str()); }
+
+double Window::refresh_rate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(_window, &mode) != 0 || mode.refresh_rate <= 0) {
+        const int display = SDL_GetWindowDisplayIndex(_window);
+        if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) != 0) mode.refresh_rate = 0;
+    }
+    return mode.refresh_rate > 0 ? double(mode.refresh_rate) : 60.0;
+}
+
+bool Window::shown() const {
+    if (_minimised_for_tests.load()) return false;
+    SDL_PumpEvents();
+    return (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
 
 }  // namespace eng

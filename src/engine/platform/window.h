@@ -2,6 +2,7 @@
 // The one SDL window and its OpenGL ES 3 context (desktop GL 3.3 core where ES is missing).
 // Sizes and positions are in logical units (what SDL calls window coordinates) unless the
 // name says pixels.
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -46,10 +47,23 @@ public:
     void swap();
     void set_title(const std::string& title);
 
+    // ---- what frame pacing needs to know ----------------------------------------------
+    /** Whether the context accepted a swap interval of one refresh (the swap may still not wait). */
+    bool swap_interval_set() const { return _swap_interval_set; }
+    /** The refresh rate of the window's display, Hz; 60 when the display does not say. */
+    double refresh_rate() const;
+    /** Neither minimised nor hidden. Asks the system first (its events stay queued for the pump). */
+    bool shown() const;
+    /** Test hook: the window reports itself minimised, as drivers without real windows cannot.
+     *  Safe to call from another thread while the loop waits. */
+    void report_minimised_for_tests(bool minimised) { _minimised_for_tests.store(minimised); }
+
 private:
     Window() = default;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    bool _swap_interval_set = false;
+    std::atomic<bool> _minimised_for_tests{false};
 };
 
 }  // namespace eng
