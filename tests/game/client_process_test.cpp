@@ -1,6 +1,6 @@
 // The client run as a player starts it, at the login screen under the offscreen driver (whose
-// swaps do not wait for any display): its frames keep to the display's pace and its CPU rests.
-// ctest runs this suite alone, so the bounds hold on a busy machine.
+// swaps do not wait for any display): its frames keep to the display's pace and its loop rests.
+// ctest runs this suite alone, so other tests do not disturb what it measures.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -12,7 +12,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,9 +31,26 @@ namespace {
 // fewer frames (its own code runs unoptimised), so there the bound only catches a real stall.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int MIN_FRAMES = 25;
+constexpr bool OPTIMISED = false;
 #else
 constexpr int MIN_FRAMES = 150;
+constexpr bool OPTIMISED = true;
 #endif
+
+/** CPU seconds of a live process's main thread (the frame loop), from /proc. */
+double main_thread_cpu(pid_t pid) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/stat";
+    std::ifstream in(path);  // /proc files say they are empty: read them as a stream
+    const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t close = stat.rfind(')');  // the name may hold spaces
+    if (close == std::string::npos) return -1.0;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string skip;
+    for (int i = 3; i < 14; ++i) fields >> skip;  // state .. cmajflt
+    long utime = 0, stime = 0;
+    fields >> utime >> stime;
+    return double(utime + stime) / double(::sysconf(_SC_CLK_TCK));
+}
 
 using Steady = std::chrono::steady_clock;
 
@@ -38,6 +58,7 @@ struct Finished {
     bool exited = false;
     double wall = 0.0;  /**< seconds from start to exit */
     double cpu = 0.0;   /**< user and system seconds of all its threads */
+    double loop_cpu = -1.0;  /**< the same of its main thread alone */
     std::string output; /**< stdout and stderr */
 };
 
@@ -67,6 +88,7 @@ Finished run_client(const test::TempDir& home, double seconds) {
     if (spawned != 0) return f;
 
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    f.loop_cpu = main_thread_cpu(pid);
     ::kill(pid, SIGTERM);
     int status = 0;
     rusage usage{};
@@ -96,8 +118,13 @@ TEST(ClientProcess, AtTheLoginScreenFramesKeepToTheDisplayAndTheCpuRests) {
     std::smatch m;
     ASSERT_TRUE(std::regex_search(f.output, m, std::regex(R"(\[app\] (\d+) frames in)"))) << f.output;
     const int frames = std::stoi(m[1]);
-    std::printf("[client process] frames=%d wall_s=%.2f cpu_s=%.2f\n", frames, f.wall, f.cpu);
+    std::printf("[client process] frames=%d wall_s=%.2f cpu_s=%.2f loop_cpu_s=%.2f\n", frames, f.wall, f.cpu,
+                f.loop_cpu);
     EXPECT_LE(frames, 320) << "more than 64 frames a second: the loop spins\n" << f.output;
     EXPECT_GE(frames, MIN_FRAMES) << "the loop stalled\n" << f.output;
-    EXPECT_LT(f.cpu, 3.5 * f.wall) << f.cpu << " s of CPU in " << f.wall << " s\n" << f.output;
+    // Unpaced, the loop took a core and the software rasteriser about ten; paced, the rasteriser's
+    // threads take what 60 frames a second cost (2.7 to 4.3 cores here, with the machine's load).
+    EXPECT_LT(f.cpu, 6.0 * f.wall) << f.cpu << " s of CPU in " << f.wall << " s\n" << f.output;
+    ASSERT_GE(f.loop_cpu, 0.0);
+    if (OPTIMISED) EXPECT_LT(f.loop_cpu, 0.5 * f.wall) << "the frame loop itself keeps a core busy";
 }
