@@ -3,9 +3,12 @@
 // backdrop, the cards' faces and borders, the bands and the confirmation button.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/texture_cache.h"
 #include "game/defs/quil_defs.h"
 #include "game/sect_choice_support.h"
+#include "game/world/quil_strips.h"
 #include "support/frame_capture.h"
 
 namespace {
@@ -17,6 +20,7 @@ protected:
     void TearDown() override {
         screen = nullptr;
         QuilStyle::use_textures(nullptr, eng::Resources(""));
+        QuilStrips::reset_for_tests();
     }
 
     /** Opens a window of that size and the screen on it, at its first step. */
@@ -25,11 +29,8 @@ protected:
         gui.set_viewport_size(capture.pixels);
         textures = std::make_unique<eng::TextureCache>(*capture.renderer);
         QuilStyle::use_textures(textures.get(), eng::Resources::packaged());
-        // Stands in for the world view's character pictures: the first frame of a sect's robe.
-        screen = screens->make_child<QuilSectChoice>([](int sect, std::string_view) {
-            const std::string path = "assets/td/chars/malesect" + std::to_string(sect) + "_down_idle.png";
-            return eng::TextureRegion{QuilStyle::tex(path), {0, 0, 96, 128}};
-        });
+        QuilStrips::reset_for_tests();  // the character pictures load into this window's cache
+        screen = screens->make_child<QuilSectChoice>();
         screen->show_choice("m");
         frame();
     }
@@ -67,6 +68,9 @@ TEST_F(SectChoiceCapture, AllFourStepsAt1280x720) {
     expect_near({40, 400}, {0.03f, 0.018f, 0.008f}, "the backdrop between the edge and the first card");
     expect_near({81, 400}, QuilDefs::sect_color(1), "the first card's border");
     expect_near({100, 578}, CARD_FACE, "the first card's face");
+    const eng::Color figure = at({260, 290});
+    EXPECT_GT(std::abs(figure.r - CARD_FACE.r) + std::abs(figure.g - CARD_FACE.g) + std::abs(figure.b - CARD_FACE.b), 0.2f)
+        << "the world's character picture covers the face at the card's figure";
 
     press_card("Phi Vũ Các");
     render_to("sect_choice_1_branches.png");

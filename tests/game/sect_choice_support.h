@@ -1,6 +1,6 @@
 #pragma once
 // The sect choice screen on the style kit's interface, with the packaged pictures on the null
-// renderer, a stand-in for the world's character pictures and a record of what it emitted.
+// renderer (the character pictures through the world's strip cache) and a record of what it emitted.
 // Cards and buttons are found by their texts and pressed through the real input router.
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "game/defs_test_docs.h"
 #include "game/style_test_support.h"
 #include "game/ui/quil_sect_choice.h"
+#include "game/world/quil_strips.h"
 
 namespace sect_test {
 
@@ -69,26 +70,17 @@ inline const eng::Button* find_button(const eng::Node& n, std::string_view text)
     return nullptr;
 }
 
-/** A stand-in for the world's character pictures: sect 2 has one, the others none. */
-struct CharPictures {
-    eng::TextureRegion picture;       /**< what sect 2 answers */
-    std::vector<std::string> asked;   /**< "<sect><gender>" of every ask */
-    eng::TextureRegion operator()(int sect, std::string_view gender) {
-        asked.push_back(std::to_string(sect) + std::string(gender));
-        return sect == 2 ? picture : eng::TextureRegion{};
-    }
-};
-
 class SectChoiceFixture : public style_test::StyleFixture {
 protected:
     SectChoiceFixture() {
         QuilStyle::use_textures(&textures, eng::Resources::packaged());
-        pictures.picture = {QuilStyle::tex("assets/weapons/w5_g2.png"), {0, 0, 32, 48}};
-        screen = screens->make_child<QuilSectChoice>([this](int s, std::string_view g) { return pictures(s, g); });
+        QuilStrips::reset_for_tests();  // strips of an earlier test hold another cache's pictures
+        screen = screens->make_child<QuilSectChoice>();
         screen->sect_chosen.connect_forever([this](int s, int b, int e) { emitted.push_back({s, b, e}); });
     }
     ~SectChoiceFixture() override {
         QuilStyle::use_textures(nullptr, eng::Resources(""));
+        QuilStrips::reset_for_tests();
         test_defs::use_docs(QUIL_RESOURCE_DIR "/data/defs.json", "");
     }
 
@@ -120,7 +112,6 @@ protected:
 
     eng::NullRenderer store;
     eng::TextureCache textures{store};
-    CharPictures pictures;
     QuilSectChoice* screen = nullptr;
     std::vector<std::array<int, 3>> emitted;
     eng::Label missing;  /**< handed back when a lookup fails, so the test goes on */

@@ -6,6 +6,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/defs/quil_defs.h"
 #include "game/sect_choice_support.h"
+#include "game/world/quil_world_looks.h"
 #include "support/temp_dir.h"
 
 using eng::Json;
@@ -22,6 +23,14 @@ std::vector<eng::Texture> pictures_on(const eng::Node& n) {
     std::vector<eng::Texture> out;
     for (const eng::TextureRect* t : sect_test::all_of<eng::TextureRect>(n)) out.push_back(t->picture().texture);
     return out;
+}
+
+/** The one character picture on a card or panel, as the world answers it: picture and region. */
+void expect_char_picture(const eng::Node& n, const eng::TextureRegion& want, const char* what) {
+    const auto rects = sect_test::all_of<eng::TextureRect>(n);
+    ASSERT_EQ(rects.size(), 1u) << what;
+    EXPECT_EQ(rects[0]->picture().texture, want.texture) << what;
+    EXPECT_EQ(rects[0]->picture().region, want.region) << what;
 }
 
 }  // namespace
@@ -67,10 +76,11 @@ TEST_F(SectChoice, BuiltInSectsAndBranchesWithoutADocument) {
     EXPECT_FLOAT_EQ(card("Thiên Cương Môn").position().x, 80.0f) << "three cards 20 apart, the row centred";
     EXPECT_FLOAT_EQ(card("Rirez Liên Tông").position().x, 840.0f);
 
-    // Only the sect with a character picture shows one, asked for with the screen's gender.
-    EXPECT_TRUE(pictures_on(card("Thiên Cương Môn")).empty());
-    EXPECT_EQ(pictures_on(card("Phi Vũ Các")), std::vector<eng::Texture>{pictures.picture.texture});
-    EXPECT_EQ(pictures.asked, (Strings{"1m", "2m", "3m"}));
+    // Every sect shows the world's character picture for the screen's gender: a strip's first frame.
+    const eng::TextureRegion male = QuilWorldLooks::char_tex(1, "m");
+    ASSERT_TRUE(male.valid());
+    EXPECT_GT(male.region.w, 0.0f) << "a frame, not the whole strip";
+    for (const char* sect : {"Thiên Cương Môn", "Phi Vũ Các", "Rirez Liên Tông"}) expect_char_picture(card(sect), male, sect);
 
     press_card("Thiên Cương Môn");
     EXPECT_EQ(screen->_step, 1);
@@ -85,6 +95,25 @@ TEST_F(SectChoice, BuiltInSectsAndBranchesWithoutADocument) {
     EXPECT_TRUE(has_button("← Quay lại"));
 }
 
+TEST_F(SectChoice, WithoutCharacterPicturesTheCardsShowNoneAndKeepTheirTexts) {
+    test_defs::use_no_doc();
+    test::TempDir empty;
+    struct Restore {
+        ~Restore() { eng::Resources::set_packaged_root({}); }
+    } restore;
+    eng::Resources::set_packaged_root(empty.path());
+    QuilStyle::use_textures(&textures, eng::Resources::packaged());
+    QuilStrips::reset_for_tests();
+    open();
+    EXPECT_TRUE(pictures_on(card("Phi Vũ Các")).empty());
+    EXPECT_EQ(card_texts("Phi Vũ Các")[0], "Phi Vũ Các");
+    press_card("Phi Vũ Các");
+    press_card("Cung Pháp");
+    press_card("Kim");
+    EXPECT_TRUE(pictures_on(card("Phi Vũ Các")).empty()) << "nor does the confirmation";
+    EXPECT_EQ(card_texts("Phi Vũ Các")[2], "Ngũ hành: Kim");
+}
+
 TEST_F(SectChoice, PackagedSectsNameTheirEnvoysAndCutTheMottoAtItsFirstStop) {
     open("f");
     const Strings t = card_texts("Thiên Cương Môn");
@@ -92,7 +121,10 @@ TEST_F(SectChoice, PackagedSectsNameTheirEnvoysAndCutTheMottoAtItsFirstStop) {
     EXPECT_EQ(t[5], "Thân là thành.");
     EXPECT_EQ(t[6], "Trưởng lão Thiên Cương Cổ Trấn Nhạc — chạm sứ giả ở đài để nghe lời mời");
     EXPECT_EQ(label(t[6]).font_size(), 13.0f);
-    EXPECT_EQ(pictures.asked, (Strings{"1f", "2f", "3f"}));
+    const eng::TextureRegion female = QuilWorldLooks::char_tex(2, "f");
+    ASSERT_TRUE(female.valid());
+    EXPECT_NE(female.texture, QuilWorldLooks::char_tex(2, "m").texture);
+    expect_char_picture(card("Phi Vũ Các"), female, "the female picture on a female's cards");
     press_card("Thiên Cương Môn");
     EXPECT_EQ(card_texts("Đao Pháp")[3],
               "Chiêu thức: Đao Kích · Phá Sơn Trảm · Cuồng Phong Đao · Nguyên Anh Xuất Khiếu · Hổ Khiếu Sơn Lâm");
@@ -145,7 +177,7 @@ TEST_F(SectChoice, PressesChooseGoBackKeepTheChoicesAndConfirmExactlyWhatIsShown
                        "⚠ Môn phái + nhánh vĩnh viễn. Ngũ hành đổi bằng Nghịch Ngũ Hành Đan, hồi 7 ngày."}));
     EXPECT_EQ(label("Ngũ hành: Hỏa").color(), QuilDefs::element_color(4));
     EXPECT_EQ(card("Phi Vũ Các").size(), Vec2(680, 400));
-    EXPECT_EQ(pictures_on(card("Phi Vũ Các")), std::vector<eng::Texture>{pictures.picture.texture});
+    expect_char_picture(card("Phi Vũ Các"), QuilWorldLooks::char_tex(2, "m"), "the confirmation's picture");
     EXPECT_TRUE(emitted.empty()) << "nothing is emitted before the confirmation";
     press_button("Bái nhập môn phái");
     EXPECT_EQ(emitted, (std::vector<std::array<int, 3>>{{2, 1, 4}}));

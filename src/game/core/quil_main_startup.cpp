@@ -117,8 +117,7 @@ void QuilMain::_build_ui_layer() {
     hud_view->hide();
     hud = hud_view;
     panels = ui_layer->make_child<QuilPanels>();
-    _sect_choice_screen = ui_layer->make_child<QuilSectChoice>(
-        [this](int sect, std::string_view gender) { return world->char_tex(sect, gender); });
+    _sect_choice_screen = ui_layer->make_child<QuilSectChoice>();
     sect_choice = _sect_choice_screen;
     _vignette = ui_layer->make_child<Vignette>();
 }

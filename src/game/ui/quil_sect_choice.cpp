@@ -6,7 +6,7 @@
 
 #include "engine/ui/gui.h"
 
-QuilSectChoice::QuilSectChoice(CharPicture char_tex) : eng::Control("sect_choice"), _char_tex(std::move(char_tex)) {
+QuilSectChoice::QuilSectChoice() : eng::Control("sect_choice") {
     set_anchors_preset(eng::LayoutPreset::FullRect);
     _canvas = make_child<eng::Control>("canvas");
     _canvas->set_pointer_filter(eng::PointerFilter::Ignore);

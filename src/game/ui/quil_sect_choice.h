@@ -9,7 +9,6 @@
 // Every step is built whole on the canvas (quil_sect_choice_steps.cpp); a step change frees the
 // old children at the end of the frame, before anything is drawn, so a card may rebuild the
 // screen from its own press.
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,13 +19,9 @@
 
 class QuilSectChoice : public eng::Control, public QuilSectChoicePort {
 public:
-    /** The picture of a character of a sect and gender ("m" or "f"); invalid for none. */
-    using CharPicture = std::function<eng::TextureRegion(int sect, std::string_view gender)>;
-
     static constexpr eng::Vec2 CANVAS{1280.0f, 720.0f};
 
-    /** char_tex: the character pictures; empty for none. */
-    explicit QuilSectChoice(CharPicture char_tex = {});
+    QuilSectChoice();
 
     // ---- QuilSectChoicePort ---------------------------------------------------------------
     void show_choice(std::string_view gender) override;
@@ -65,8 +60,8 @@ private:
     void _build_confirm();
     /** "← Quay lại": one step back, the choices kept. */
     void _build_back();
+    /** The world's picture of a character of that sect and the screen's gender; invalid for none. */
     eng::TextureRegion _char_picture(int sect) const;
 
     eng::Control* _canvas = nullptr;
-    CharPicture _char_tex;
 };

@@ -13,6 +13,7 @@
 #include "game/defs/quil_defs.h"
 #include "game/ui/quil_sect_choice.h"
 #include "game/ui/quil_style.h"
+#include "game/world/quil_world_looks.h"
 
 using eng::Color;
 using eng::Json;
@@ -144,7 +145,7 @@ void QuilSectChoice::_build_back() {
 }
 
 eng::TextureRegion QuilSectChoice::_char_picture(int sect) const {
-    return _char_tex ? _char_tex(sect, _gender) : eng::TextureRegion{};
+    return QuilWorldLooks::char_tex(sect, _gender);
 }
 
 // ---- [SECTION] sects ----------------------------------------------------------------------
