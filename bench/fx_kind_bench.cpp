@@ -39,6 +39,10 @@ const KindRow ROWS[] = {
     {"arrow_rain"},
     {"dragon", "sword-rain"},
     {"afterimage", "sword-rain"},
+    // sword signature effects
+    {"kinh_hong", "sword-rain"},
+    {"van_kiem", "sword-rain", 1.15f},
+    {"cu_kiem", "sword-rain", 1.15f},
 };
 
 constexpr int FRAMES = 50;

@@ -19,8 +19,8 @@ namespace {
 using eng::DrawOp;
 using eng::Vec2;
 
-constexpr std::string_view GLOWS[] = {"phap_tran",  "thai_cuc", "lotus",  "petal_wind", "stun_stars",
-                                      "kiem_khi",   "dao_slam", "arrow_rain", "dragon", "afterimage"};
+constexpr std::string_view GLOWS[] = {"phap_tran", "thai_cuc", "lotus",      "petal_wind", "stun_stars",
+                                      "kiem_khi",  "dao_slam", "arrow_rain", "dragon",     "afterimage"};
 
 fx_record glow_record(std::string_view kind, Vec2 pos, Vec2 to, int dir = 1, float scale = 1.0f,
                       eng::Color colour = {1, 0.85f, 0.4f}) {

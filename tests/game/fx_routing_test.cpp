@@ -34,6 +34,10 @@ const RouteRow ROUTE_ROWS[] = {
     {"dragon", O, X, O},
     {"afterimage", O, X, O},
     {"stun_stars", O, O, X},
+    // sword signature effects
+    {"kinh_hong", O, O, X},
+    {"van_kiem", O, O, X},
+    {"cu_kiem", O, O, X},
 };
 
 class FxRouting : public fx_test::LayerRig {};

@@ -48,11 +48,13 @@ void _fx_afterimage(eng::Canvas& c, const fx_record& r, double k, eng::Color col
  *  `to` lies under 30 px from `from`, `from` + (reach·dir, −rise), whatever the scale. */
 eng::Vec2 _flight_end(eng::Vec2 from, eng::Vec2 to, int dir, float reach, float rise);
 
-// ---- shapes the glows share ---------------------------------------------------------------
+// ---- shapes the weapon effects share --------------------------------------------------------
 
 /** _glow_line along the outline of the axis-aligned ellipse, steps (at most 64) over the turn. */
 void _glow_ellipse(eng::Canvas& c, eng::Vec2 center, float rx, float ry, int steps, eng::Color colour, float width,
                    double alpha);
+/** The ellipse's outline of `segments` (at most 64) as one closed antialiased stroke. */
+void _outline(eng::Canvas& c, eng::Vec2 center, float rx, float ry, int segments, eng::Color colour, float width);
 /** A plain filled convex quadrilateral: the light columns and the heads. */
 void _fill_quad(eng::Canvas& c, eng::Vec2 a, eng::Vec2 b, eng::Vec2 d, eng::Vec2 e, eng::Color colour);
 /** dir as a factor of a length: −1, 0 or +1. */

@@ -32,7 +32,8 @@ void dragon_spine(const fx_record& r, Vec2 end, Vec2 n, double k, float s, Spine
     const double hp = _ease_out(k / 0.72), tp = std::max(0.0, hp - 0.62);
     for (int i = 0; i <= 30; ++i) {
         const double u = tp + (hp - tp) * i / 30.0;
-        const double wave = 34 * s * std::sin(10.5 * u - 11 * k) * std::sin(PI * clamp01((u - tp) / std::max(hp - tp, 0.01)));
+        const double wave =
+            34 * s * std::sin(10.5 * u - 11 * k) * std::sin(PI * clamp01((u - tp) / std::max(hp - tp, 0.01)));
         spine[size_t(i)] = r.from.lerp(end, float(u)) + n * float(wave) + Vec2{0, float(-26 * s * std::sin(PI * u))};
     }
 }
@@ -40,7 +41,8 @@ void dragon_spine(const fx_record& r, Vec2 end, Vec2 n, double k, float s, Spine
 /** Step 2: the body in three widths, thickest at 45 % of its length, and the scale marks. */
 void dragon_body(eng::Canvas& c, const Spine& spine, Color colour, float s, double a) {
     constexpr Color gold{1.0f, 0.82f, 0.36f};
-    const Color outer = _ca(colour, 0.16 * a), mid = _ca(colour, 0.55 * a), core = _ca(colour.lightened(0.55f), 0.9 * a);
+    const Color outer = _ca(colour, 0.16 * a), mid = _ca(colour, 0.55 * a),
+                core = _ca(colour.lightened(0.55f), 0.9 * a);
     const Color mark = _ca(gold, 0.55 * a);
     for (size_t i = 0; i < 30; ++i) {
         const float u = float(i) / 30.0f, w = (3 + 15 * std::sin(PI * float(clamp01(1.12 * u)))) * s;
@@ -64,7 +66,8 @@ void dragon_head(eng::Canvas& c, const Spine& spine, Color colour, float s, doub
                head - m * (17 * s) - d * (10 * s), _ca(colour.lightened(0.45f), 0.95 * a));
     for (float side : {1.0f, -1.0f}) {
         const Vec2 base = head - d * (8 * s) + m * (12 * s * side);
-        const Vec2 horn[] = {base, base - d * (30 * s) + m * (16 * s * side), base - d * (52 * s) + m * (10 * s * side)};
+        const Vec2 horn[] = {base, base - d * (30 * s) + m * (16 * s * side),
+                             base - d * (52 * s) + m * (10 * s * side)};
         _glow_line(c, horn, gold, 3.4f * s, a);
         Points<9> whisker;
         for (int j = 0; j <= 8; ++j) {
@@ -110,9 +113,10 @@ void _fx_dao_slam(eng::Canvas& c, Vec2 feet, double k, Color colour, float s, in
     constexpr Color gold{1.0f, 0.76f, 0.28f};
     const double a = _env(k, 0.06, 0.74);
     const float facing = dir >= 0 ? 0.0f : PI, drop = float(clamp01(k / 0.42));
-    const Vec2 C = feet + Vec2{26 * _dir_factor(dir) * s, eng::lerp(-210, -66, drop * drop) * s};  // falls faster and faster
-    _fill_quad(c, feet + Vec2{-70, 0} * s, feet + Vec2{-26, -280} * s, feet + Vec2{26, -280} * s, feet + Vec2{70, 0} * s,
-               _ca(gold, 0.07 * a));
+    const Vec2 C =
+        feet + Vec2{26 * _dir_factor(dir) * s, eng::lerp(-210, -66, drop * drop) * s};  // falls faster and faster
+    _fill_quad(c, feet + Vec2{-70, 0} * s, feet + Vec2{-26, -280} * s, feet + Vec2{26, -280} * s,
+               feet + Vec2{70, 0} * s, _ca(gold, 0.07 * a));
     for (int g = 3; g >= 1; --g)
         _draw_crescent(c, C + Vec2{0, -34 * s * float(g)}, facing, 138 * s, 52 * s, gold, a * (0.34 - 0.08 * g));
     _draw_crescent(c, C, facing, 146 * s, 58 * s, gold.lerp(colour, 0.25f), a);
@@ -124,7 +128,8 @@ void _fx_dao_slam(eng::Canvas& c, Vec2 feet, double k, Color colour, float s, in
     if (k > 0.4) {  // the impact
         const double ik = clamp01((k - 0.4) / 0.6);
         for (int ring = 0; ring < 2; ++ring) {
-            const float radius = eng::lerp(50.0f, 205.0f - 55.0f * float(ring), float(_ease_out(clamp01(1.25 * ik - 0.18 * ring)))) * s;
+            const float radius =
+                eng::lerp(50.0f, 205.0f - 55.0f * float(ring), float(_ease_out(clamp01(1.25 * ik - 0.18 * ring)))) * s;
             _glow_ellipse(c, feet, radius, 0.36f * radius, 52, gold, 3.4f * s, a * (1 - 0.75 * ik));
         }
         for (int i = 0; i < 10; ++i) {

@@ -20,7 +20,9 @@ constexpr float PI = eng::PI;
 constexpr float TAU = eng::TAU;
 
 /** The point at angle on the axis-aligned ellipse rx × ry about c. */
-Vec2 on_ellipse(Vec2 c, float rx, float ry, float angle) { return c + Vec2{rx * std::cos(angle), ry * std::sin(angle)}; }
+Vec2 on_ellipse(Vec2 c, float rx, float ry, float angle) {
+    return c + Vec2{rx * std::cos(angle), ry * std::sin(angle)};
+}
 
 // ---- phap_tran --------------------------------------------------------------------------------
 
@@ -72,8 +74,8 @@ void phap_tran_signs(eng::Canvas& c, const Circle& f) {
     }
     for (int i = 0; i < 8; ++i) {
         const float angle = -1.35f * f.rot + TAU * float(i) / 8.0f;
-        _rune(c, on_ellipse(f.feet, 0.6f * f.rx, 0.6f * f.ry, angle), 8.5f * f.s, angle + PI / 2, f.colour,
-              0.8 * f.a, i + 1);
+        _rune(c, on_ellipse(f.feet, 0.6f * f.rx, 0.6f * f.ry, angle), 8.5f * f.s, angle + PI / 2, f.colour, 0.8 * f.a,
+              i + 1);
     }
     _rune(c, f.feet, 15 * f.s, 0.4f * f.rot, PHAP_GOLD, f.a, 0);
 }
@@ -102,16 +104,16 @@ void thai_cuc_arm(eng::Canvas& c, Vec2 pos, float R, float rot, int arm, float s
 constexpr Color LOTUS_PINK{1.0f, 0.52f, 0.72f}, LOTUS_PALE{1.0f, 0.78f, 0.86f}, LOTUS_TEAL{0.3f, 0.95f, 0.85f};
 
 /** Step 4: one ring of lying petals opening outward from c; a petal too short to see is skipped. */
-void lotus_ring(eng::Canvas& c, Vec2 centre, int n, float rx, float ry, Color colour, float width, float turn,
-                double k, float open, float s, double a) {
+void lotus_ring(eng::Canvas& c, Vec2 centre, int n, float rx, float ry, Color colour, float width, float turn, double k,
+                float open, float s, double a) {
     for (int i = 0; i < n; ++i) {
         const float angle = float(0.45 * k) + TAU * float(i) / float(n) + turn;
         const float lift = 26 * s * open * (0.4f + 0.6f * std::abs(std::cos(angle)));
         const Vec2 tip = centre + Vec2{rx * s * open * std::cos(angle), ry * s * open * std::sin(angle) - lift};
         const float length = (tip - centre).length();
         if (length < 4.0f) continue;
-        _draw_petal(c, centre, safe_angle(tip - centre), length, width * s * std::max(open, 0.25f), colour,
-                    LOTUS_TEAL, a, true);
+        _draw_petal(c, centre, safe_angle(tip - centre), length, width * s * std::max(open, 0.25f), colour, LOTUS_TEAL,
+                    a, true);
     }
 }
 
@@ -124,6 +126,12 @@ void _glow_ellipse(eng::Canvas& c, Vec2 center, float rx, float ry, int steps, C
     Points<65> pts;
     _ellipse_pts(center, rx, ry, 0.0f, 0.0f, TAU, steps, pts);
     _glow_line(c, pts.view(), colour, width, alpha);
+}
+
+void _outline(eng::Canvas& c, Vec2 center, float rx, float ry, int segments, Color colour, float width) {
+    Points<65> pts;
+    _ellipse_pts(center, rx, ry, 0.0f, 0.0f, TAU, segments, pts);
+    c.polyline(pts.view().first(pts.size() - 1), colour, width, Antialias::Yes, eng::PathEnd::Closed);
 }
 
 void _fill_quad(eng::Canvas& c, Vec2 a, Vec2 b, Vec2 d, Vec2 e, Color colour) {
@@ -150,8 +158,8 @@ void _fx_thai_cuc(eng::Canvas& c, const fx_record& r, double k) {
     thai_cuc_arm(c, r.pos, R, rot, 1, s, _ca(gold, 0.3 * a), 1.7f, _ca({0.04f, 0.05f, 0.08f}, 0.72 * a));
     for (int i = 0; i < 8; ++i) {
         const float angle = -PI / 2 - 0.62f * rot + TAU * float(i) / 8.0f;  // the ring turns against the arms
-        _trigram(c, r.pos + Vec2::from_angle(angle) * (1.3f * R), angle, 19 * s, i % 2 == 0 ? gold : r.color,
-                 0.98 * a, BAGUA_PATTERNS[size_t(i)]);
+        _trigram(c, r.pos + Vec2::from_angle(angle) * (1.3f * R), angle, 19 * s, i % 2 == 0 ? gold : r.color, 0.98 * a,
+                 BAGUA_PATTERNS[size_t(i)]);
     }
     Points<65> circle;
     _ellipse_pts(r.pos, 1.3f * R, 1.3f * R, 0.0f, 0.0f, TAU, 64, circle);
@@ -198,7 +206,8 @@ void _fx_petal_wind(eng::Canvas& c, Vec2 pos, double k, Color colour, float s, d
         Points<25> arm;
         for (int i = 0; i <= 24; ++i) {
             const float u = float(i) / 24.0f;
-            const float angle = TAU * float(j) / 3.0f + float(5.2 * k) + 2.5f * u, r = eng::lerp(16.0f, 148.0f, u) * s * grow;
+            const float angle = TAU * float(j) / 3.0f + float(5.2 * k) + 2.5f * u,
+                        r = eng::lerp(16.0f, 148.0f, u) * s * grow;
             arm.push(ctr + Vec2{r * std::cos(angle), 0.7f * r * std::sin(angle)});
         }
         _glow_line(c, arm.view(), j == 1 ? pink : colour, 4.2f * s, 0.85 * a);
@@ -206,7 +215,8 @@ void _fx_petal_wind(eng::Canvas& c, Vec2 pos, double k, Color colour, float s, d
     for (int i = 0; i < 15; ++i) {
         const double h = _hash01(seed + 4.3 * i);
         const float angle = float(TAU * h + k * (3.6 + 2.2 * h)), r = float(46 + 112 * h) * s * grow;
-        const Vec2 at = ctr + Vec2{r * std::cos(angle), 0.7f * r * std::sin(angle) - 14 * s * float(std::sin(6 * k + 9 * h))};
+        const Vec2 at =
+            ctr + Vec2{r * std::cos(angle), 0.7f * r * std::sin(angle) - 14 * s * float(std::sin(6 * k + 9 * h))};
         _draw_petal(c, at, angle + PI / 2, 34 * s, 15 * s, pink, colour, 0.95 * a);
     }
     for (int i = 0; i < 2; ++i) {

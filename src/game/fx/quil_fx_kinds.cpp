@@ -4,6 +4,7 @@
 #include "game/fx/quil_fx_kinds.h"
 
 #include "game/fx/quil_fx_glows.h"
+#include "game/fx/quil_fx_sword.h"
 
 
 namespace quil_fx {
@@ -29,9 +30,9 @@ const Row ROWS[] = {
     {"stun_stars", {nullptr, nullptr, _fx_stun_stars}},
 
     // ---- sword signature effects
-    {"kinh_hong",  {nullptr, nullptr, nullptr}},
-    {"van_kiem",   {nullptr, nullptr, nullptr}},
-    {"cu_kiem",    {nullptr, nullptr, nullptr}},
+    {"kinh_hong",  {nullptr, nullptr, _fx_kinh_hong}},
+    {"van_kiem",   {nullptr, nullptr, _fx_van_kiem}},
+    {"cu_kiem",    {nullptr, nullptr, _fx_cu_kiem}},
 
     // ---- bow shots
     {"truy_phong", {nullptr, nullptr, nullptr}},
