@@ -12,31 +12,17 @@
 #include "game/fx/quil_fx_glows.h"
 #include "game/fx/quil_fx_kinds.h"
 #include "game/fx/quil_fx_toolkit.h"
-#include "support/draw_probe.h"
+#include "fx_rig.h"
 
 namespace {
 
 using eng::DrawOp;
 using eng::Vec2;
+using fx_test::ends_with;
+using fx_test::signature_record;
 
 constexpr std::string_view GLOWS[] = {"phap_tran", "thai_cuc", "lotus",      "petal_wind", "stun_stars",
                                       "kiem_khi",  "dao_slam", "arrow_rain", "dragon",     "afterimage"};
-
-fx_record glow_record(std::string_view kind, Vec2 pos, Vec2 to, int dir = 1, float scale = 1.0f,
-                      eng::Color colour = {1, 0.85f, 0.4f}) {
-    fx_record r;
-    r.kind = std::string(kind);
-    r.kind_id = quil_fx::Kind::Signature;
-    r.glow = int16_t(quil_fx::glow_index(kind));
-    r.pos = r.from = pos;
-    r.to = to;
-    r.dir = dir;
-    r.scale = scale;
-    r.color = colour;
-    r.seed = 12.5;
-    r.dur = quil_fx::glow_dur(kind);
-    return r;
-}
 
 /** Every glow and main painter of the record's kind at k, in that order, into list. */
 void paint(eng::DrawList& list, const fx_record& r, double k) {
@@ -63,25 +49,11 @@ std::vector<std::span<const Vec2>> crescent_fills(const test::DrawProbe& p) {
     return out;
 }
 
-/** True when the last commands of `list` are exactly those of `tail` (ops, points, colours, widths). */
-bool ends_with(const eng::DrawList& list, const eng::DrawList& tail) {
-    const test::DrawProbe a(list), b(tail);
-    if (b.size() == 0 || b.size() > a.size()) return false;
-    const size_t off = a.size() - b.size();
-    for (size_t i = 0; i < b.size(); ++i) {
-        const eng::DrawCommand &x = a.commands()[off + i], &y = b.commands()[i];
-        if (x.op != y.op || x.color != y.color || x.width != y.width) return false;
-        const auto px = a.points(x), py = b.points(y);
-        if (!std::equal(px.begin(), px.end(), py.begin(), py.end())) return false;
-    }
-    return true;
-}
-
 TEST(FxGlows, EveryKindIsInvisibleAtTheStartAndAtTheEnd) {
     eng::DrawList list;
     for (std::string_view kind : GLOWS) {
         for (Vec2 to : {Vec2{900, 800}, Vec2{1200, 700}}) {
-            const fx_record r = glow_record(kind, {900, 800}, to);
+            const fx_record r = signature_record(kind, {900, 800}, to);
             for (double k : {0.0, 1.0}) {
                 paint(list, r, k);
                 const test::DrawProbe p(list);
@@ -97,8 +69,8 @@ TEST(FxGlows, LotusAndStunStarsIgnoreTheirColour) {
     eng::DrawList a, b;
     for (std::string_view kind : {"lotus", "stun_stars"}) {
         for (double k : {0.2, 0.5}) {
-            paint(a, glow_record(kind, {500, 400}, {500, 400}, 1, 1.0f, {1, 0, 0}), k);
-            paint(b, glow_record(kind, {500, 400}, {500, 400}, 1, 1.0f, {0, 0.3f, 1}), k);
+            paint(a, signature_record(kind, {500, 400}, {500, 400}, {}, 1.0f, 1, {1, 0, 0}), k);
+            paint(b, signature_record(kind, {500, 400}, {500, 400}, {}, 1.0f, 1, {0, 0.3f, 1}), k);
             ASSERT_GT(a.commands().size(), 0u);
             EXPECT_TRUE(ends_with(a, b) && a.commands().size() == b.commands().size()) << kind << " at k " << k;
         }
@@ -120,7 +92,7 @@ TEST(FxGlows, ArrowRainThrowsTwentyArrowsFromScaleOneAndElevenBelow) {
         size_t arrows;
     };
     for (Row row : {Row{1.0f, 20}, Row{0.99f, 11}, Row{2.0f, 20}}) {
-        const fx_record r = glow_record("arrow_rain", {800, 700}, {800, 700}, -1, row.scale);
+        const fx_record r = signature_record("arrow_rain", {800, 700}, {800, 700}, {}, row.scale, -1);
         const Vec2 v = Vec2{-0.48f, 1.0f}.normalized(), n{-v.y, v.x};
         std::vector<Vec2> heads, rings;  // where each arrow's line of fall crosses n; each ring's centre
         eng::DrawList list;
@@ -160,7 +132,7 @@ TEST(FxGlows, AShortFlightEndsAFixedDistanceAwayInTheCastersDirection) {
     // The painters end there, whatever the scale: the dragon's motes and the blades' end arcs.
     eng::DrawList list, tail;
     for (float s : {1.0f, 2.0f}) {
-        const fx_record dragon = glow_record("dragon", from, from + Vec2{10, 10}, -1, s);
+        const fx_record dragon = signature_record("dragon", from, from + Vec2{10, 10}, {}, s, -1);
         paint(list, dragon, 0.5);
         tail.clear();
         eng::Canvas c(tail);
@@ -169,7 +141,7 @@ TEST(FxGlows, AShortFlightEndsAFixedDistanceAwayInTheCastersDirection) {
         EXPECT_TRUE(ends_with(list, tail)) << "dragon motes at scale " << s;
     }
     for (int dir : {1, -1}) {
-        paint(list, glow_record("afterimage", from, from, dir), 0.8);
+        paint(list, signature_record("afterimage", from, from, {}, 1.0f, dir), 0.8);
         const auto strokes = test::DrawProbe(list).of(DrawOp::Stroke);
         ASSERT_GE(strokes.size(), 12u);
         const Vec2 first = test::DrawProbe(list).points(*strokes[strokes.size() - 12])[0];
@@ -185,7 +157,7 @@ TEST(FxGlows, SwordQiWithoutAFlightRisesAndFallsOverItsStartHeadingTheCastersWay
     eng::DrawList list;
     for (Vec2 to : {start, start + Vec2{5, -5}}) {  // within 8 px there is no flight to face along
         for (int dir : {1, 0, -1}) {
-            const fx_record r = glow_record("kiem_khi", start, to, dir);
+            const fx_record r = signature_record("kiem_khi", start, to, {}, 1.0f, dir);
             const float heading = dir < 0 ? eng::PI : 0.0f;
             float highest = start.y;
             for (int step = 1; step < 100; ++step) {
@@ -217,13 +189,13 @@ TEST(FxGlows, SwordQiWithoutAFlightRisesAndFallsOverItsStartHeadingTheCastersWay
             EXPECT_NEAR(centre.distance_to(start), 0, 0.05);
         }
     }
-    paint(list, glow_record("kiem_khi", start, start + Vec2{300, 0}), 0.1);
+    paint(list, signature_record("kiem_khi", start, start + Vec2{300, 0}), 0.1);
     EXPECT_EQ(crescent_fills(test::DrawProbe(list)).size(), 9u) << "at k 0.1 only crescent 0 with its ghosts";
     EXPECT_EQ(test::DrawProbe(list).count(DrawOp::Stroke), 0u) << "no impact yet";
 }
 
 TEST(FxGlows, TheFormationCircleSetsEachTrigramByItsPatternLargerOnTheNearSide) {
-    const fx_record r = glow_record("phap_tran", {0, 0}, {0, 0}, 1, 1.5f);
+    const fx_record r = signature_record("phap_tran", {0, 0}, {0, 0}, {}, 1.5f);
     const double k = 0.5;
     eng::DrawList list;
     paint(list, r, k);
@@ -261,7 +233,7 @@ TEST(FxGlows, TheFormationCircleSetsEachTrigramByItsPatternLargerOnTheNearSide) 
 
 TEST(FxGlows, TheYinYangRingIsASixtyFivePointCircleClosedOnItsFirstPoint) {
     eng::DrawList list;
-    paint(list, glow_record("thai_cuc", {300, 300}, {300, 300}), 0.5);
+    paint(list, signature_record("thai_cuc", {300, 300}, {300, 300}), 0.5);
     const test::DrawProbe p(list);
     const auto strokes = p.of(DrawOp::Stroke);
     ASSERT_FALSE(strokes.empty());

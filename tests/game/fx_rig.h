@@ -4,8 +4,11 @@
 // drawn by hand; the four canvases are read back through DrawProbe.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/io/resources.h"
 #include "engine/render/image.h"
@@ -14,6 +17,7 @@
 #include "engine/render/texture_store.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
+#include "game/fx/quil_fx_kinds.h"
 #include "game/fx/quil_fx_layer.h"
 #include "game/fx/quil_fx_strips.h"
 #include "game/ui/quil_style.h"
@@ -58,6 +62,39 @@ public:
 private:
     eng::TextureCache _cache;
 };
+
+/** A signature record as spawn_glow makes one, with a fixed seed, for calling painters directly. */
+inline fx_record signature_record(std::string_view kind, eng::Vec2 pos, eng::Vec2 to,
+                                  const std::vector<eng::Vec2>& targets = {}, float scale = 1.0f, int dir = 1,
+                                  eng::Color colour = {1, 0.85f, 0.4f}) {
+    fx_record r;
+    r.kind = std::string(kind);
+    r.kind_id = quil_fx::Kind::Signature;
+    r.glow = int16_t(quil_fx::glow_index(kind));
+    r.pos = r.from = pos;
+    r.to = to;
+    r.targets.assign(targets);
+    r.scale = scale;
+    r.dir = dir;
+    r.color = colour;
+    r.seed = 12.5;
+    r.dur = quil_fx::glow_dur(kind);
+    return r;
+}
+
+/** True when the last commands of `list` are exactly those of `tail` (ops, colours, widths, points). */
+inline bool ends_with(const eng::DrawList& list, const eng::DrawList& tail) {
+    const test::DrawProbe a(list), b(tail);
+    if (b.size() == 0 || b.size() > a.size()) return false;
+    const size_t off = a.size() - b.size();
+    for (size_t i = 0; i < b.size(); ++i) {
+        const eng::DrawCommand &x = a.commands()[off + i], &y = b.commands()[i];
+        if (x.op != y.op || x.color != y.color || x.width != y.width) return false;
+        const auto px = a.points(x), py = b.points(y);
+        if (!std::equal(px.begin(), px.end(), py.begin(), py.end())) return false;
+    }
+    return true;
+}
 
 class LayerRig : public ::testing::Test {
 protected:

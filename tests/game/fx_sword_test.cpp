@@ -16,21 +16,8 @@ namespace {
 
 using eng::DrawOp;
 using eng::Vec2;
-
-fx_record sword_record(std::string_view kind, Vec2 pos, Vec2 to, std::vector<Vec2> targets = {}, float scale = 1.0f) {
-    fx_record r;
-    r.kind = std::string(kind);
-    r.kind_id = quil_fx::Kind::Signature;
-    r.glow = int16_t(quil_fx::glow_index(kind));
-    r.pos = r.from = pos;
-    r.to = to;
-    r.targets.assign(targets);
-    r.scale = scale;
-    r.color = {0.4f, 0.8f, 1.0f};
-    r.seed = 31.7;
-    r.dur = quil_fx::glow_dur(kind);
-    return r;
-}
+using fx_test::ends_with;
+using fx_test::signature_record;
 
 /** The kind's main painter at age t, s, into list. */
 const eng::DrawList& paint_at(eng::DrawList& list, const fx_record& r, double t) {
@@ -53,20 +40,6 @@ size_t discs_of(const eng::DrawList& list, float radius) {
     size_t n = 0;
     for (const eng::DrawCommand& c : list.commands()) n += c.op == DrawOp::Disc && c.width == radius;
     return n;
-}
-
-/** True when the last commands of `list` are exactly those of `tail`. */
-bool ends_with(const eng::DrawList& list, const eng::DrawList& tail) {
-    const test::DrawProbe a(list), b(tail);
-    if (b.size() == 0 || b.size() > a.size()) return false;
-    const size_t off = a.size() - b.size();
-    for (size_t i = 0; i < b.size(); ++i) {
-        const eng::DrawCommand &x = a.commands()[off + i], &y = b.commands()[i];
-        if (x.op != y.op || x.color != y.color || x.width != y.width) return false;
-        const auto px = a.points(x), py = b.points(y);
-        if (!std::equal(px.begin(), px.end(), py.begin(), py.end())) return false;
-    }
-    return true;
 }
 
 /** The layer rig's picture lookup, with the sword picture in its folder. */
@@ -98,7 +71,7 @@ TEST_F(FxSword, KinhHongCutsDiagonallyAndItsSwordPassesOverTheTarget) {
         const Vec2 to = from + row.d;
         EXPECT_FLOAT_EQ(quil_fx::_kinh_hong_cut_angle(from, to), row.gamma) << row.d.x << "," << row.d.y;
         const Vec2 u = row.d.length() > 8 ? row.d.normalized() : Vec2{1, 0};  // within 8 px it flies right
-        paint_at(list, sword_record("kinh_hong", from, to), 0.34 * 0.95);
+        paint_at(list, signature_record("kinh_hong", from, to), 0.34 * 0.95);
         const test::DrawProbe p(list);
         std::vector<Vec2> heads;  // the head's glow dot: its core disc of radius 10
         for (const eng::DrawCommand* c : p.of(DrawOp::Disc))
@@ -113,7 +86,7 @@ TEST_F(FxSword, KinhHongCutsDiagonallyAndItsSwordPassesOverTheTarget) {
 }
 
 TEST_F(FxSword, KinhHongShowsItsSwordOnlyBeforeHalfItsLifeAndNothingFromItsLastTwentieth) {
-    const fx_record r = sword_record("kinh_hong", {500, 400}, {760, 430}, {{760, 430}, {820, 380}});
+    const fx_record r = signature_record("kinh_hong", {500, 400}, {760, 430}, {{760, 430}, {820, 380}});
     for (int step = 0; step <= 100; ++step) {
         const double k = step / 100.0;
         paint_at(list, r, k * r.dur);
@@ -132,8 +105,8 @@ TEST_F(FxSword, KinhHongCutsEveryStruckTargetInTurnAndNoneWithoutTargets) {
     };
     const std::vector<Vec2> three{{760, 430}, {820, 380}, {700, 470}};
     for (Row row : {Row{0, 4, 6}, Row{1, 6, 6 + 7}, Row{3, 10, 6 + 3 * 7}}) {
-        const fx_record r = sword_record("kinh_hong", {500, 400}, {760, 430},
-                                         std::vector<Vec2>(three.begin(), three.begin() + long(row.targets)));
+        const fx_record r = signature_record("kinh_hong", {500, 400}, {760, 430},
+                                             std::vector<Vec2>(three.begin(), three.begin() + long(row.targets)));
         paint_at(list, r, 0.6 * r.dur);
         const test::DrawProbe p(list);
         EXPECT_EQ(p.count(DrawOp::Fill), row.fills) << row.targets << " targets";
@@ -142,8 +115,8 @@ TEST_F(FxSword, KinhHongCutsEveryStruckTargetInTurnAndNoneWithoutTargets) {
     }
     // Each later target starts 0.035 of the life after the one before.
     eng::DrawList one;
-    const fx_record first = sword_record("kinh_hong", {500, 400}, {760, 430}, {three[0]});
-    const fx_record both = sword_record("kinh_hong", {500, 400}, {760, 430}, {three[0], three[1]});
+    const fx_record first = signature_record("kinh_hong", {500, 400}, {760, 430}, {three[0]});
+    const fx_record both = signature_record("kinh_hong", {500, 400}, {760, 430}, {three[0], three[1]});
     for (double k : {0.33, 0.35, 0.36, 0.4}) {
         paint_at(one, first, k * first.dur);
         paint_at(list, both, k * both.dur);
@@ -188,7 +161,7 @@ TEST_F(FxSword, VanKiemDealsItsSwordsToTheTargetsInTurn) {
         {"fifteen", fifteen, fifteen, 0.62f},
     };
     for (const Row& row : rows) {
-        const fx_record r = sword_record("van_kiem", feet, to, row.targets);
+        const fx_record r = signature_record("van_kiem", feet, to, row.targets);
         for (int i = 0; i < 14; ++i)
             EXPECT_EQ(landing_target(list, r, i, row.list), i % int(row.list.size())) << row.name << " sword " << i;
         // At 2.12 s only the impacts are drawn, one per target: three lenses (two fills and a core
@@ -204,7 +177,7 @@ TEST_F(FxSword, VanKiemDealsItsSwordsToTheTargetsInTurn) {
 }
 
 TEST_F(FxSword, VanKiemSwordsComeInOneByOneCircleThenFlyAndLand) {
-    const fx_record r = sword_record("van_kiem", {600, 700}, {1000, 640});
+    const fx_record r = signature_record("van_kiem", {600, 700}, {1000, 640});
     constexpr double E = 1e-4;
     auto swords_at = [&](double t) { return sword_centres(paint_at(list, r, t)).size(); };
     // A flying sword's first trail dot has a radius of 3.4 − 0.42, a circling one's 3 − 0.36.
@@ -247,8 +220,9 @@ TEST_F(FxSword, WithoutTheSwordPictureOnlyThePicturesAndTheirHalosAreMissing) {
         fx_record r;
         std::vector<double> ts;
     };
-    Case cases[] = {{sword_record("kinh_hong", {500, 400}, {760, 430}, {{760, 430}}), {0.1, 0.3, 0.4}},
-                    {sword_record("van_kiem", {600, 700}, {1000, 640}, {{900, 800}, {1300, 500}}), {0.5, 1.3, 1.7}}};
+    Case cases[] = {
+        {signature_record("kinh_hong", {500, 400}, {760, 430}, {{760, 430}}), {0.1, 0.3, 0.4}},
+        {signature_record("van_kiem", {600, 700}, {1000, 640}, {{900, 800}, {1300, 500}}), {0.5, 1.3, 1.7}}};
     for (Case& cs : cases) {
         std::vector<eng::DrawList> with(cs.ts.size());
         for (size_t i = 0; i < cs.ts.size(); ++i) paint_at(with[i], cs.r, cs.ts[i]);
@@ -319,7 +293,7 @@ TEST(FxGiantSword, TheSwordStandsOnItsPointAndNeedsSomeAlpha) {
 TEST(FxGiantSword, TheSwordIsCappedAt640WhileTheImpactGrowsWithTheScale) {
     eng::DrawList list, sword;
     for (float s : {1.15f, 0.5f}) {
-        const fx_record r = sword_record("cu_kiem", {800, 900}, {800, 900}, {}, s);
+        const fx_record r = signature_record("cu_kiem", {800, 900}, {800, 900}, {}, s);
         paint_at(list, r, 1.3);
         sword.clear();
         eng::Canvas c(sword);
@@ -338,7 +312,7 @@ TEST(FxGiantSword, TheSwordIsCappedAt640WhileTheImpactGrowsWithTheScale) {
 }
 
 TEST(FxGiantSword, SpeedLinesAndAfterImagesOnlyWhileItFallsAndNothingOfItFromItsEnd) {
-    const fx_record r = sword_record("cu_kiem", {800, 900}, {800, 900});
+    const fx_record r = signature_record("cu_kiem", {800, 900}, {800, 900});
     const float pommel = 0.46f * (0.088f * 640.0f);  // one pommel disc per drawn sword
     eng::DrawList list;
     auto speed_lines = [&] {
@@ -359,7 +333,7 @@ TEST(FxGiantSword, SpeedLinesAndAfterImagesOnlyWhileItFallsAndNothingOfItFromIts
 }
 
 TEST(FxGiantSword, EveryRockIsOneFillAndOneClosedOutline) {
-    const fx_record r = sword_record("cu_kiem", {800, 900}, {800, 900});
+    const fx_record r = signature_record("cu_kiem", {800, 900}, {800, 900});
     eng::DrawList list;
     for (double t : {0.9, 1.2, 1.7}) {
         paint_at(list, r, t);
