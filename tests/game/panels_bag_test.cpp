@@ -380,7 +380,7 @@ TEST_F(Bag, PageRowSwitchesInPlace) {
     frame();
     tap(*button("Trang phục"));
     EXPECT_EQ(panels->_open_kind, "skin");
-    EXPECT_FALSE(panels->_skin_preview.has_value());
+    EXPECT_EQ(panels->_skin_preview.value_or("?"), "") << "the wardrobe opens on the worn (default) skin";
     panels->open_panel("inventory");
     frame();
     EXPECT_TRUE(panels->_selected_uid.is_null()) << "coming back through the menu clears it";

@@ -67,13 +67,13 @@ TEST_F(Host, ReopeningClearsTheSelectionAndThePreviewButKeepsThePageState) {
     EXPECT_TRUE(panels->_selected_uid.is_null());
     panels->_selected_uid = 21;
     panels->switch_to("skin");
-    EXPECT_FALSE(panels->_skin_preview.has_value());
+    EXPECT_EQ(panels->_skin_preview.value_or("?"), "") << "the wardrobe opens on the worn (default) skin";
     EXPECT_EQ(panels->_selected_uid, 21) << "switching in place keeps the bag's selection";
     panels->_skin_preview = "vip_kim_o";
     panels->close();
     EXPECT_TRUE(panels->_selected_uid.is_null());
     panels->open_panel("skin");
-    EXPECT_FALSE(panels->_skin_preview.has_value());
+    EXPECT_EQ(panels->_skin_preview.value_or("?"), "") << "the wardrobe opens on the worn (default) skin";
     panels->close();
     EXPECT_EQ(panels->_bag_filter, "pill");
     EXPECT_TRUE(panels->_bag_sorted);

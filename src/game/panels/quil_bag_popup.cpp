@@ -139,14 +139,7 @@ float QuilBagPopup::texts(QuilPanels& host, eng::Node& card, const Json& item) {
     if (set.count < 2) return y;
     std::string text = "Cộng hưởng bộ " + eng::read_str(QuilDefs::tier_def(set.tier), "setName") +
                        format(": %lld món", set.count);
-    if (set.active > 0) {
-        std::string bonus;
-        for (const auto& [key, value] : set.bonus.items()) {
-            if (!bonus.empty()) bonus += " · ";
-            bonus += QuilDefs::attr_text(key, eng::as_num(value));
-        }
-        text += format(" · mốc %lld: ", set.active) + bonus;
-    }
+    if (set.active > 0) text += format(" · mốc %lld: ", set.active) + QuilItemText::bonus_text(set.bonus);
     line(card, text, y, 12, QuilStyle::GOLD);
     return y + QuilBagRules::RESONANCE_LINE;
 }

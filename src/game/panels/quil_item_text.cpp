@@ -112,3 +112,13 @@ eng::Texture QuilItemText::icon(const eng::Json& it) {
     const std::string path = icon_path(it);
     return path.empty() ? eng::Texture{} : QuilStyle::tex(path);
 }
+
+std::string QuilItemText::bonus_text(const eng::Json& bonus) {
+    std::string out;
+    if (!bonus.is_object()) return out;
+    for (const auto& [key, value] : bonus.items()) {
+        if (!out.empty()) out += " · ";
+        out += QuilDefs::attr_text(key, eng::as_num(value));
+    }
+    return out;
+}

@@ -40,4 +40,6 @@ public:
     static std::string icon_path(const eng::Json& it);
     /** The picture itself, through the style kit's cache; invalid for none. */
     static eng::Texture icon(const eng::Json& it);
+    /** A bonus record (attribute key -> value) as attribute texts joined by " · ". */
+    static std::string bonus_text(const eng::Json& bonus);
 };

@@ -3,6 +3,7 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/texture_rect.h"
 #include "engine/ui/touch_scroll.h"
 #include "game/panels/quil_panels.h"
 #include "game/ui/quil_style.h"
@@ -65,4 +66,37 @@ eng::Panel* QuilPanelKit::text_row(eng::Node& parent, std::string title, std::st
     text->set_size({w, BODY_BOX_H});
     text->set_clip_text(true);
     return row;
+}
+
+eng::Label* QuilPanelKit::wrapped(eng::Node& parent, std::string text, eng::Rect2 rect, float size, eng::Color color,
+                                  QuilStyle::Bold bold, int lines, eng::HAlign align) {
+    eng::Label* l = QuilStyle::label(parent, std::move(text), size, color, rect.position(), bold, align, eng::Wrap::Word);
+    l->set_max_lines(lines);
+    l->set_size(rect.size());
+    return l;
+}
+
+eng::Control* QuilPanelKit::figure(eng::Node& parent, const eng::TextureRegion& picture, eng::Rect2 rect,
+                                   eng::Color tint) {
+    if (!picture.valid()) {
+        eng::Label* glyph = QuilStyle::label(parent, "仙", rect.h * 0.5f, QuilStyle::GOLD, rect.position(),
+                                             QuilStyle::Bold::Yes);
+        glyph->set_align(eng::HAlign::Center, eng::VAlign::Center);
+        glyph->set_size(rect.size());
+        return glyph;
+    }
+    auto* pic = parent.make_child<eng::TextureRect>(picture);
+    pic->set_pointer_filter(eng::PointerFilter::Ignore);
+    pic->set_tint(tint);
+    pic->set_rect(rect);
+    return pic;
+}
+
+eng::Panel* QuilPanelKit::framed(eng::Node& parent, eng::Rect2 rect, eng::Color fill, eng::Color border, float width,
+                                 float radius) {
+    eng::Panel* p = QuilStyle::make_panel(parent, rect, fill);
+    eng::StyleBox box = QuilStyle::panel_style(fill, border, radius);
+    box.set_border(width, border);
+    p->set_style(box);
+    return p;
 }

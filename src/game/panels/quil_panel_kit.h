@@ -8,6 +8,9 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/ui/label.h"
+#include "engine/ui/texture_region.h"
+#include "game/ui/quil_style.h"
 
 namespace eng {
 class Control;
@@ -39,4 +42,15 @@ public:
     /** A 732 x 92 row: an optional 64 px icon, a title line in accent and a wrapped muted body. */
     static eng::Panel* text_row(eng::Node& parent, std::string title, std::string body, eng::Color accent,
                                 std::string_view icon_path = {});
+
+    /** A label in rect, wrapped at words on at most lines lines (0: no limit), top-aligned. */
+    static eng::Label* wrapped(eng::Node& parent, std::string text, eng::Rect2 rect, float size, eng::Color color,
+                               QuilStyle::Bold bold = QuilStyle::Bold::No, int lines = 2,
+                               eng::HAlign align = eng::HAlign::Left);
+    /** A character's picture in rect, tinted; the glyph "仙" in gold when there is none. */
+    static eng::Control* figure(eng::Node& parent, const eng::TextureRegion& picture, eng::Rect2 rect,
+                                eng::Color tint = {1, 1, 1, 1});
+    /** A panel at rect filled in fill with a border of width px in border. */
+    static eng::Panel* framed(eng::Node& parent, eng::Rect2 rect, eng::Color fill, eng::Color border, float width,
+                              float radius = 10.0f);
 };

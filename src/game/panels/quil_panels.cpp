@@ -12,8 +12,10 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
 #include "game/panels/quil_bag_page.h"
+#include "game/panels/quil_character_page.h"
 #include "game/panels/quil_outside_press.h"
 #include "game/panels/quil_panel_page.h"
+#include "game/panels/quil_wardrobe_page.h"
 #include "game/ui/quil_style.h"
 
 namespace {
@@ -59,6 +61,8 @@ QuilPanels::QuilPanels() : eng::Control("panels"), _rng(std::random_device{}()) 
     build_frame();
     _outside = make_child<QuilOutsidePress>(*this);
     set_page("inventory", std::make_unique<QuilBagPage>());
+    set_page("character", std::make_unique<QuilCharacterPage>());
+    set_page("skin", std::make_unique<QuilWardrobePage>());
 }
 
 QuilPanels::~QuilPanels() = default;
