@@ -1,6 +1,7 @@
 // The world view with 100 other players and 100 monsters in view at the ordinary zoom, all
-// gliding toward new server positions every frame, with strip bodies and nameplates; and tap
-// picking among them.
+// gliding toward new server positions every frame, with strip bodies and nameplates, on the
+// default map record and on the town as the document has it (its ground drawn); and tap picking
+// among them.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/input/input_event.h"
+#include "game/world/quil_map_facts.h"
 #include "game/world/quil_strips.h"
 #include "game/world/quil_world.h"
 #include "plain_line.h"
@@ -24,10 +26,10 @@ eng::Vec2 spot(int i, double t) {
     return {float(160 + (i * 97) % 2240 + 30 * std::sin(t + i)), float(260 + (i * 53) % 1300 + 20 * std::cos(t + i))};
 }
 
-QuilWorld& fill(eng::SceneTree& tree) {
+QuilWorld& fill(eng::SceneTree& tree, const eng::Json& map = eng::Json::object()) {
     auto* w = tree.root().make_child<QuilWorld>();
     w->reseed(1);
-    w->set_map(eng::Json::object(), false);
+    w->set_map(map, false);
     w->set_cam_target({1280, 896}, true);
     for (int i = 0; i < PLAYERS; ++i) {
         const eng::Vec2 p = spot(i, 0);
@@ -43,14 +45,14 @@ QuilWorld& fill(eng::SceneTree& tree) {
     return *w;
 }
 
-void world_frame(benchmark::State& state) {
+void run_world_frame(benchmark::State& state, const char* family, const char* label, const eng::Json& map) {
     bench::WorldBenchRig rig;
     if (!rig.open()) {
         state.SkipWithError("no GL context");
         return;
     }
     QuilStrips::reset_for_tests();
-    QuilWorld& w = fill(rig.tree);
+    QuilWorld& w = fill(rig.tree, map);
     double t = 0;
     auto move_all = [&] {
         t += 1.0 / 60;
@@ -64,12 +66,18 @@ void world_frame(benchmark::State& state) {
     }
     const auto f = rig.mean_frame(state, move_all);
     char line[200];
-    std::snprintf(line, sizeof line, "world_frame map=default actors=%d step_ms=%.3f draw_ms=%.3f draw_calls=%u allocs=%zu",
-                  PLAYERS + MONSTERS, f.step_ms, f.draw_ms, rig.renderer->stats().draw_calls, f.allocs);
-    bench::set_plain_line("world_frame", line);
+    std::snprintf(line, sizeof line, "world_frame map=%s actors=%d step_ms=%.3f draw_ms=%.3f draw_calls=%u allocs=%zu",
+                  label, PLAYERS + MONSTERS, f.step_ms, f.draw_ms, rig.renderer->stats().draw_calls, f.allocs);
+    bench::set_plain_line(family, line);
+}
+
+void world_frame(benchmark::State& state) { run_world_frame(state, "world_frame", "default", eng::Json::object()); }
+void world_frame_town(benchmark::State& state) {
+    run_world_frame(state, "world_frame_town", "town", QuilMapFacts::_map_def("town"));
 }
 
 BENCHMARK(world_frame)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(world_frame_town)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 void world_pick(benchmark::State& state) {
     eng::SceneTree tree;

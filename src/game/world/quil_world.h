@@ -14,7 +14,7 @@
 //   quil_world_facts.cpp     questions about maps, ground and the own flying sword
 //   quil_world_hash.cpp      the position hash behind props' phases and the ground's variety
 // The registries are QuilWorldRegistry; map facts QuilMapFacts; prop placement QuilPropPlacer;
-// collision QuilCollision; the look helpers QuilWorldLooks.
+// collision QuilCollision; the look helpers QuilWorldLooks; the ground QuilGroundPainter.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +30,7 @@
 #include "game/defs/quil_defs_types.h"
 #include "game/world/quil_actor.h"
 #include "game/world/quil_collision.h"
+#include "game/world/quil_ground_painter.h"
 #include "game/world/quil_map_facts.h"
 #include "game/world/quil_prop_placer.h"
 #include "game/world/quil_world_registry.h"
@@ -116,6 +117,12 @@ public:
     eng::Vec2 clamp_cam(eng::Vec2 p) const;
     void set_cam_target(eng::Vec2 p, bool snap = false) override;
     void _apply_cam();
+    /** The camera's visible world rectangle (cam ± half the visible world size). */
+    eng::Rect2 visible_rect() const;
+    /** What the ground draws: the visible rectangle grown by 80 px. */
+    eng::Rect2 ground_view_rect() const { return visible_rect().grown(QuilGroundPainter::VIEW_MARGIN); }
+    /** What ambient life and the grass tufts cover: the visible rectangle grown by 120 px. */
+    eng::Rect2 _view_rect() const { return visible_rect().grown(120.0f); }
 
     // ---- other players and monsters (quil_world_entries.cpp) -------------------------------
     void upsert_player(const Json& entry) override;
@@ -162,6 +169,10 @@ public:
      *  frees the own actor. The quest spots, the route marker and the camera are the caller's. */
     void set_map(const Json& info, bool keep_self = true) override;
     std::string map_id() const override { return _map_id; }
+    /** The current map's id without a copy (drawing code asks every frame). */
+    std::string_view map_id_view() const { return _map_id; }
+    /** Counts set_map calls: what was made for one map is stale when it changes. */
+    uint64_t map_generation() const { return _map_generation; }
     std::string map_name() const override { return _map_name; }
     /** Places the props and makes their nodes and footprints. */
     void _build_props(const Json& info);
@@ -207,6 +218,8 @@ public:
 
     // ---- children and randomness ------------------------------------------------------------
     GroundLayer* ground_layer() const { return _ground; }
+    /** The ground's painter with its tile and signboard caches. */
+    QuilGroundPainter& ground_painter() { return _ground_painter; }
     LeafLayer* leaf_layer() const { return _leaves_layer; }
     QuilFxLayer* fx_layer() const { return _fx; }
     /** Fixes the ambient life's random source (tests and tools). */
@@ -235,6 +248,7 @@ private:
     void _update_ambient(double dt) { (void)dt; }
 
     std::string _map_id = "town";
+    uint64_t _map_generation = 0;
     std::string _map_name = "Rirez Hà Trấn";
     QuilWorldRegistry _players;
     QuilWorldRegistry _monsters;
@@ -244,6 +258,7 @@ private:
     std::vector<QuilMonsterSnapshot> _snapshot;
     eng::Handle<QuilActor> _self;
     GroundLayer* _ground = nullptr;        /**< child, z -10 */
+    QuilGroundPainter _ground_painter;
     QuilFxLayer* _fx = nullptr;            /**< child, z 60 */
     LeafLayer* _leaves_layer = nullptr;    /**< child, z 55 */
 };

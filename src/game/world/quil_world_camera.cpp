@@ -20,6 +20,11 @@ eng::Vec2 QuilWorld::view_size() const {
 
 eng::Vec2 QuilWorld::visible_world_size() const { return view_size() / float(std::max(zoom, 0.05)); }
 
+eng::Rect2 QuilWorld::visible_rect() const {
+    const eng::Vec2 size = visible_world_size();
+    return {cam - size * 0.5f, size};
+}
+
 void QuilWorld::set_zoom_target(double z) {
     if (std::isfinite(z)) zoom_target = eng::clamp(z, 0.35, 1.0);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The world view's own children. Each is a drawable node with a back reference to the view, to
 // which its drawing belongs: the ground (z -10), one prop at its foot point, one critter, and the
-// falling leaves (z 55). The ground, prop and ambient painters fill their drawing in.
+// falling leaves (z 55). Each hands its drawing to the view's painters in one call.
 #include <string>
 
 #include "game/world/quil_world.h"
@@ -10,6 +10,9 @@ class QuilWorld::GroundLayer : public eng::Node {
 public:
     explicit GroundLayer(QuilWorld& w) : eng::Node("ground"), world(w) { set_z_index(-10); }
     QuilWorld& world;
+
+protected:
+    void draw(eng::Canvas& c) override { world.ground_painter()._draw_ground(world, c); }
 };
 
 class QuilWorld::PropNode : public eng::Node {

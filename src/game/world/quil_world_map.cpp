@@ -40,6 +40,7 @@ void QuilWorld::set_map(const Json& info, bool keep_self) {
     const Json& own = eng::read_arr(info, "portals");
     portals = !own.empty() ? own : QuilMapFacts::_default_portals(_map_id);
     _layout = QuilDefs::td_layout(_map_id);
+    ++_map_generation;
 
     _players.clear();
     _monsters.clear();
