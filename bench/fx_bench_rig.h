@@ -49,8 +49,11 @@ struct FxBenchRig {
         if (textures) QuilStyle::use_textures(nullptr, eng::Resources::packaged());
     }
 
-    /** Places the world as its camera does for this point at the rig's zoom. */
-    void look_at(eng::Vec2 cam) { world->set_position(eng::Vec2{640, 360} - cam * ZOOM); }
+    /** Places the world as its camera does for this point at this zoom. */
+    void look_at(eng::Vec2 cam, float zoom = ZOOM) {
+        world->set_scale({zoom, zoom});
+        world->set_position(eng::Vec2{640, 360} - cam * zoom);
+    }
     /** Records every canvas that asked for it; ms of recording. */
     double record() {
         auto t0 = std::chrono::steady_clock::now();

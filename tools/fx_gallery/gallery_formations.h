@@ -9,12 +9,14 @@
 
 namespace fx_gallery {
 
-/** One formation: its name, the player's point, the camera point and the targets, in order. */
+/** One formation: its name, the player's point, the camera point and the targets, in order
+ *  (none for the tribulation sky), and the zoom when the formation sets one. */
 struct Formation {
     std::string_view name;
     eng::Vec2 player;
     eng::Vec2 cam;
     std::vector<eng::Vec2> targets;
+    float zoom = 0.0f;  /**< 0: the gallery's --zoom= */
 };
 
 inline const std::vector<Formation>& formations() {
@@ -43,6 +45,7 @@ inline const std::vector<Formation>& formations() {
         {"sword-rain", {730, 960}, {730, 960}, {{930, 930}, {1010, 1010}, {990, 850}}},
         {"clone", {730, 960}, {730, 960},
          {{880, 850}, {1010, 850}, {1140, 850}, {880, 1010}, {1010, 1010}, {1140, 1010}}},
+        {"trib-cloud", {1280, 920}, {1280, 920}, {}, 0.42f},  // the own tribulation at its zoom
     };
     return table;
 }

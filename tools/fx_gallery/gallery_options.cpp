@@ -71,14 +71,20 @@ bool apply_formation(std::string_view name, Options& o) {
     o.pos = f->player;
     o.cam = f->cam;
     o.targets = f->targets;
-    o.to = f->targets.front();
+    if (!f->targets.empty()) o.to = f->targets.front();
+    if (f->zoom > 0) o.zoom = f->zoom;
     return true;
 }
 
 /** One "--name=value" or flag; false when it is not understood. */
 bool apply(std::string_view key, std::string_view value, bool has_value, Options& o) {
     if (!has_value) {
-        bool* flag = key == "raised" ? &o.raised : key == "sheet" ? &o.sheet : key == "card" ? &o.card : nullptr;
+        bool* flag = key == "raised"    ? &o.raised
+                     : key == "sheet"   ? &o.sheet
+                     : key == "card"    ? &o.card
+                     : key == "phu"     ? &o.phu
+                     : key == "blocked" ? &o.blocked
+                                        : nullptr;
         if (flag) *flag = true;
         if (key == "all") o.kinds = all_kinds();
         return flag || key == "all";
@@ -88,6 +94,15 @@ bool apply(std::string_view key, std::string_view value, bool has_value, Options
         return true;
     }
     if (key == "k") return parse_list(value, ',', o.ks);
+    if (key == "end_t") return parse_list(value, ',', o.end_ts);
+    if (key == "shatter_t") return parse_list(value, ',', o.shatter_ts);
+    if (key == "bolt_t") return parse_list(value, ',', o.bolt_ts);
+    if (key == "phase") {
+        o.phase = value;
+        return o.phase == "gather" || o.phase == "strike" || o.phase == "end" || o.phase == "fail";
+    }
+    if (key == "bolt") return parse_int(value, o.bolt);
+    if (key == "bolts") return parse_int(value, o.bolts);
     if (key == "t") return parse_list(value, ',', o.ts);
     if (key == "pos") return parse_point(value, o.pos);
     if (key == "to") return parse_point(value, o.to.emplace());

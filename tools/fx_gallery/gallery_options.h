@@ -28,6 +28,17 @@ struct Options {
     std::string out = "screenshots-fx";
     bool sheet = false;              /**< one contact sheet per kind, poses in a labelled grid */
     bool card = false;               /**< --card: each drawing-kit routine once, in a labelled grid */
+
+    // The tribulation sky (--kind=trib): the calls that make it, then the fields each pose writes
+    // on the paused layer, as the self-test does (the i-th pose takes each list's i-th value, or
+    // its last). --t= poses the sky's age.
+    std::string phase = "gather";    /**< --phase=gather|strike|end|fail */
+    bool phu = false;                /**< --phu: the shield is up */
+    bool blocked = false;            /**< --blocked: the strike is blocked */
+    int bolt = 1, bolts = 10;        /**< --bolt=, --bolts= */
+    std::vector<double> end_ts;      /**< --end_t= */
+    std::vector<double> shatter_ts;  /**< --shatter_t= */
+    std::vector<double> bolt_ts;     /**< --bolt_t= */
 };
 
 /** The options, or an error text in `error` (an unknown option or a malformed value). */

@@ -56,24 +56,38 @@ private:
 
 }  // namespace
 
-/** The band at the top of a sheet cell with the pose's label. */
+/** The band at the top of a sheet cell with the pose's label (at the bottom for a tribulation
+ *  sky, whose storm hangs from the top). */
 class LabelBand : public eng::Node {
 public:
     LabelBand() : eng::Node("label") { set_z_index(eng::Node::Z_MAX); }
     std::string text;
     float width = 0;   /**< canvas px */
+    float height = 0;  /**< canvas px */
     float shrink = 1;  /**< canvas px per cell px */
+    bool bottom = false;
 
 protected:
     void draw(eng::Canvas& c) override {
         if (text.empty()) return;
-        c.rect({0, 0, width, Stage::BAND * shrink}, Color(0.05f, 0.05f, 0.06f));
-        c.text(QuilStyle::font_bold(16 * shrink), Vec2{7, 19} * shrink, text, QuilStyle::INK);
+        const float y = bottom ? height - Stage::BAND * shrink : 0.0f;
+        c.rect({0, y, width, Stage::BAND * shrink}, Color(0.05f, 0.05f, 0.06f));
+        c.text(QuilStyle::font_bold(16 * shrink), Vec2{7 * shrink, y + 19 * shrink}, text, QuilStyle::INK);
     }
 };
 
-Stage::Stage(eng::FontLibrary& fonts, const Options& options)
-    : _o(options), _canvas{float(options.w), float(options.h)} {
+namespace {
+
+/** The canvas of the pictures: the base canvas for a tribulation sky, whose band the layer places
+ *  from it; else the picture's own size. */
+Vec2 canvas_for(const Options& o) {
+    const bool trib = std::find(o.kinds.begin(), o.kinds.end(), "trib") != o.kinds.end();
+    return trib ? eng::Viewport::BASE_CANVAS : Vec2{float(o.w), float(o.h)};
+}
+
+}  // namespace
+
+Stage::Stage(eng::FontLibrary& fonts, const Options& options) : _o(options), _canvas(canvas_for(options)) {
     _tree.use_clock(_clock);
     _gui = std::make_unique<eng::Gui>(_tree, fonts);
     QuilStyle::define_fonts(_gui->font_roles(), eng::Resources::packaged());
@@ -82,6 +96,7 @@ Stage::Stage(eng::FontLibrary& fonts, const Options& options)
     build_world();
     _label = _tree.root().make_child<LabelBand>();
     _label->width = _canvas.x;
+    _label->height = _canvas.y;
 }
 
 Stage::~Stage() = default;
@@ -102,6 +117,8 @@ void Stage::build_world() {
 
 void Stage::clear() {
     _layer->clear_all();
+    _layer->set_processing(true);  // a sky's poses leave it paused
+    _label->bottom = false;
     _layer->reseed(_o.seed);
     _age = 0.0;
     _lifetime = 0.0;
@@ -128,6 +145,10 @@ bool Stage::spawn(const std::string& kind) {
         _layer->spawn_fx(pos, k, _o.dir, "assets/fx/hit.png", colour({1.0f, 0.75f, 0.45f}));
     } else if (k == "slash" || k == "heal" || k == "levelup" || k == "projectile" || k == "star") {
         _layer->spawn_fx(pos, k, _o.dir, {}, colour({1.0f, 0.85f, 0.4f}));
+    } else if (k == "trib") {
+        spawn_trib();
+        _label->bottom = true;  // the storm hangs from the top
+        return true;
     } else if (quil_fx::glow_index(k) >= 0) {
         _layer->spawn_glow(k, pos, _o.dir, colour({1.0f, 0.85f, 0.4f}), _o.scale, to, _o.targets, eng::empty_object(),
                            _o.wt);
@@ -166,10 +187,10 @@ Counts Stage::counts() const {
             _layer->strips_node()->draw_list().commands().size(), _layer->draw_list().commands().size()};
 }
 
-size_t ink(const eng::Image& a, const eng::Image& b, int y0) {
+size_t ink(const eng::Image& a, const eng::Image& b, int y0, int y1) {
     if (a.width != b.width || a.height != b.height) return 0;
     size_t n = 0;
-    for (int y = std::max(y0, 0); y < a.height; ++y)
+    for (int y = std::max(y0, 0); y < std::min(y1, a.height); ++y)
         for (int x = 0; x < a.width; ++x) {
             const uint8_t *p = a.pixel(x, y), *q = b.pixel(x, y);
             if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 12) ++n;

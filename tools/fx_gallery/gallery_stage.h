@@ -1,8 +1,10 @@
 #pragma once
-// The gallery's stand-in world: a y-sorted node placed as the world view's camera places itself,
+// The gallery's stand-in world: a y-sorted node placed as the world view's camera places itself
+// (over the base canvas when a tribulation sky is shown, which the layer places from it),
 // a flat gridded ground at z −10, opaque figures at z 0 on the effect's origin and on its targets,
 // and a real effects layer. One record is spawned through the real call and the tree is stepped
 // to each asked age in steps of at most 1/60 s, a manual clock advancing with them.
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -30,7 +32,7 @@ struct Counts {
 
 class Stage {
 public:
-    /** Height of the label band at the top of a sheet cell, px of the cell; ink is not counted there. */
+    /** Height of the label band of a sheet cell, px of the cell; ink is not counted there. */
     static constexpr float BAND = 26.0f;
 
     Stage(eng::FontLibrary& fonts, const Options& options);
@@ -45,6 +47,10 @@ public:
     double lifetime() const { return _lifetime; }
     /** Steps the tree until the record's age is t (never backwards). */
     void age_to(double t);
+    /** The tribulation sky's poses (gallery_trib.cpp): how many the options ask for, and the
+     *  i-th written on the paused layer; its label names the posed fields. */
+    size_t trib_poses() const;
+    std::string pose_trib(size_t i);
     double age() const { return _age; }
     /** Shows text in the label band (empty: no band); shrink: how many times smaller the cell
      *  is drawn than the canvas, so the band keeps its size in the cell. */
@@ -56,6 +62,8 @@ public:
 
 private:
     void build_world();
+    /** The sky of player 1 at the options' point through the calls of the options' phase. */
+    void spawn_trib();
 
     Options _o;
     eng::Vec2 _canvas;           /**< canvas size: the asked picture size */
@@ -68,7 +76,7 @@ private:
     double _age = 0.0;
 };
 
-/** Pixels of a that differ from b by more than a small tolerance, at or below row y0. */
-size_t ink(const eng::Image& a, const eng::Image& b, int y0 = 0);
+/** Pixels of a that differ from b by more than a small tolerance, in rows y0 to y1 − 1. */
+size_t ink(const eng::Image& a, const eng::Image& b, int y0 = 0, int y1 = INT_MAX);
 
 }  // namespace fx_gallery

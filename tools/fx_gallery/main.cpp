@@ -2,6 +2,8 @@
 // ages and writes them as pictures, one per pose or one contact sheet per kind.
 //   fx_gallery --kind=slash --k=0.1,0.5,0.9 [--sheet] [--out=folder] [--w=1280 --h=720] …
 //   fx_gallery --card      (each routine of the drawing kit once)
+//   fx_gallery --kind=trib --phase=strike --bolt_t=0,0.35 [--phu --blocked --bolt=5 --bolts=10]
+//              (a tribulation sky, posed by writing its t, end_t, shatter_t and bolt_t)
 // Prints one line per pose and ends with FX GALLERY OK, or FX GALLERY FAIL (exit 1) for an
 // unknown kind, a picture that cannot be written or a sheet without any ink.
 #include <algorithm>
@@ -79,10 +81,19 @@ void print_pose(const std::string& kind, double t, const std::string& file, int 
                 kind.c_str(), t, file.c_str(), w, h, c.ground, c.glow, c.strips, c.main, ink_px);
 }
 
+/** The pictures' file stem: the kind, and for a tribulation sky the calls that made it. */
+std::string stem_of(const Options& o, const std::string& kind) {
+    if (kind != "trib") return "fx_" + slug(kind);
+    return "fx_trib_" + o.phase + (o.phu ? "_phu" : "") + (o.blocked ? "_blocked" : "") +
+           (o.bolt != 1 || o.bolts != 10 ? "_b" + std::to_string(o.bolt) + "of" + std::to_string(o.bolts) : "");
+}
+
 /** Renders every pose of one kind; false on a failure that fails the run. */
 bool show_kind(Stage& stage, eng::GlRenderer& renderer, const Options& o, const std::string& kind) {
+    const bool trib = kind == "trib";  // posed by its fields, not aged
     const Poses asked = poses_of(o);
-    const Grid g = o.sheet ? grid_for(asked.values.size(), o.w, o.h) : Grid{1, 1, {float(o.w), float(o.h)}};
+    const size_t count = trib ? stage.trib_poses() : asked.values.size();
+    const Grid g = o.sheet ? grid_for(count, o.w, o.h) : Grid{1, 1, {float(o.w), float(o.h)}};
     const int band = o.sheet ? int(std::ceil(Stage::BAND)) : 0;  // cell px
     eng::Image reference, frame, sheet;
     // The ground and figures alone, for the ink count.
@@ -93,31 +104,39 @@ bool show_kind(Stage& stage, eng::GlRenderer& renderer, const Options& o, const 
         std::printf("[fx_gallery] unknown kind: %s\n", kind.c_str());
         return false;
     }
-    const std::vector<double> poses = ages(asked, stage.lifetime());
+    const std::vector<double> poses = trib ? std::vector<double>(count) : ages(asked, stage.lifetime());
     sheet.width = o.w;
     sheet.height = o.h;
     sheet.rgba.assign(size_t(o.w) * size_t(o.h) * 4, 0);
-    const std::string sheet_file = o.out + "/fx_" + slug(kind) + ".png";
+    const std::string stem = stem_of(o, kind);
+    const std::string sheet_file = o.out + "/" + stem + ".png";
     size_t total_ink = 0;
     for (size_t i = 0; i < poses.size(); ++i) {
-        stage.age_to(poses[i]);
-        char label[96];
-        std::snprintf(label, sizeof label, "%s  t=%.2f s  k=%.2f", kind.c_str(), poses[i],
-                      stage.lifetime() > 0 ? poses[i] / stage.lifetime() : 0.0);
+        std::string label;
+        if (trib) {
+            label = stage.pose_trib(i);
+        } else {
+            stage.age_to(poses[i]);
+            char text[96];
+            std::snprintf(text, sizeof text, "%s  t=%.2f s  k=%.2f", kind.c_str(), poses[i],
+                          stage.lifetime() > 0 ? poses[i] / stage.lifetime() : 0.0);
+            label = text;
+        }
         stage.set_label(o.sheet ? label : "", float(g.cols));
         if (!stage.render(renderer, g.cell, frame)) return false;
-        const size_t px = ink(frame, reference, band);
+        const size_t px = trib ? ink(frame, reference, 0, frame.height - band) : ink(frame, reference, band);
         total_ink += px;
         std::string file = sheet_file;
         if (o.sheet) {
             blit(frame, sheet, int(i % size_t(g.cols)) * int(g.cell.x), int(i / size_t(g.cols)) * int(g.cell.y));
         } else {
             char name[64];
-            std::snprintf(name, sizeof name, "_t%.3f.png", poses[i]);
-            file = o.out + "/fx_" + slug(kind) + name;
+            if (trib) std::snprintf(name, sizeof name, "_%zu.png", i);
+            else std::snprintf(name, sizeof name, "_t%.3f.png", poses[i]);
+            file = o.out + "/" + stem + name;
             if (!eng::save_png(file, frame)) return false;
         }
-        print_pose(kind, poses[i], file, o.sheet ? o.w : frame.width, o.sheet ? o.h : frame.height, stage.counts(),
+        print_pose(kind, stage.age(), file, o.sheet ? o.w : frame.width, o.sheet ? o.h : frame.height, stage.counts(),
                    px);
     }
     if (!o.sheet) return true;

@@ -9,6 +9,7 @@
 #include "game/fx/quil_fx_numbers.h"
 #include "game/fx/quil_fx_simple.h"
 #include "game/fx/quil_fx_strips.h"
+#include "game/fx/quil_fx_trib_sky.h"
 #include "game/ui/quil_style.h"
 
 using quil_fx::safe_color;
@@ -133,12 +134,6 @@ void QuilFxLayer::spawn_glow(std::string_view kind, eng::Vec2 pos, int dir, eng:
     r.dur = quil_fx::glow_dur(kind);
 }
 
-void QuilFxLayer::tribulation_gather(const eng::Json&, eng::Vec2, bool) {}
-void QuilFxLayer::tribulation_strike(const eng::Json&, eng::Vec2, bool, int, int, bool) {}
-void QuilFxLayer::tribulation_end(const eng::Json&, eng::Vec2, bool) {}
-void QuilFxLayer::tribulation_remove(const eng::Json&) {}
-void QuilFxLayer::tribulation_clear() {}
-
 // ---- queries and clearing ----------------------------------------------------------------
 
 bool QuilFxLayer::has_number_containing(std::string_view needle) const {
@@ -153,6 +148,7 @@ bool QuilFxLayer::has_fx_kind(std::string_view kind) const {
 void QuilFxLayer::clear_all() {
     _fx.clear();
     _nums.clear();
+    _tribs.clear();
     if (_strips) _strips->items.clear();
     _queue_redraws();
 }
@@ -172,7 +168,8 @@ eng::Rect2 QuilFxLayer::_view_rect_local() const {
 // ---- frame step --------------------------------------------------------------------------
 
 void QuilFxLayer::process(double dt) {
-    if (_fx.empty() && _nums.empty()) return;  // at rest: no ageing, no redraws
+    if (_fx.empty() && _nums.empty() && _tribs.empty()) return;  // at rest: no ageing, no redraws
+    _age_tribs(dt);
     // One pass ages, drops and lists the strips: a kept record's new place is the count kept before it.
     const float move = float(dt);
     std::vector<uint32_t>* strips = _strips ? &_strips->items : nullptr;
@@ -218,9 +215,17 @@ void QuilFxLayer::_draw_record(eng::Canvas& canvas, const fx_record& r) {
 }
 
 void QuilFxLayer::draw(eng::Canvas& canvas) {
-    // Tribulation skies add their ground parts here, before every effect.
+    for (const trib_record& t : _tribs) quil_fx::_draw_trib_ground(canvas, t);
     for (const fx_record& r : _fx) _draw_record(canvas, r);
-    // Tribulation skies add their clouds, bolts, talismans and beams here, under the texts.
+    if (!_tribs.empty()) {
+        const eng::Rect2 v = _view_rect_local();
+        for (const trib_record& t : _tribs) {  // a later sky's band covers an earlier one's bolt
+            quil_fx::_draw_trib_cloud(canvas, t, v);
+            quil_fx::_draw_trib_bolt(canvas, t, v);
+            quil_fx::_draw_trib_phu(canvas, t);
+            quil_fx::_draw_trib_success(canvas, t, v);
+        }
+    }
     eng::Gui* gui = tree() ? tree()->gui() : nullptr;
     for (const number_record& n : _nums) quil_fx::draw_number(canvas, gui, n);
 }

@@ -19,6 +19,7 @@
 #include "engine/scene/node.h"
 #include "game/core/ports.h"
 #include "game/fx/quil_fx_records.h"
+#include "game/fx/quil_fx_trib.h"
 
 class QuilFxStrips;
 
@@ -52,6 +53,13 @@ public:
     void tribulation_end(const eng::Json& id, eng::Vec2 pos, bool success) override;
     void tribulation_remove(const eng::Json& id) override;
     void tribulation_clear() override;
+    /** A sky exists for id and its shield is up. */
+    bool tribulation_phu(const eng::Json& id) const;
+    /** A sky exists for id and its shield is shattering (its shatter clock is under 1.2 s). */
+    bool tribulation_shatter(const eng::Json& id) const;
+    int tribulation_count() const { return int(_tribs.size()); }
+    /** A sky exists for id; for the null value, whether any sky exists. */
+    bool tribulation_active(const eng::Json& id = eng::null_json()) const;
 
     // ---- queries ------------------------------------------------------------------------
     /** Live effect records: strips, simple and signature effects (not texts, not skies). */
@@ -74,6 +82,11 @@ public:
     GroundLayer* ground_layer() const { return _ground; }
     GlowLayer* glow_layer() const { return _glow; }
 
+    /** The tribulation skies by the player's id as text, in drawing order. Open to the self-test,
+     *  which pins a sky's bolt_t on the paused layer and asks for a redraw; drawing reads only the
+     *  records' fields. */
+    quil_fx::TribList _tribs;
+
 protected:
     void enter_tree() override;
     void process(double dt) override;
@@ -91,6 +104,12 @@ private:
     void _draw_ground(eng::Canvas& canvas);
     /** The glow pass, on the glow layer. */
     void _draw_glow(eng::Canvas& canvas);
+    /** tribulation_gather by key: the sky made with fresh seeds when there is none, then placed. */
+    trib_record& _gather(std::string_view key, eng::Vec2 pos, bool phu);
+    /** The frame step's ageing of the skies; drops each ended sky whose 2 s are up. */
+    void _age_tribs(double dt);
+    /** The monotonic clock of the tree, ms; 0 outside a tree. */
+    int64_t _now_ms() const;
 
     quil_fx::RecordPool<fx_record> _fx;         /**< live effects in spawn order */
     quil_fx::RecordPool<number_record> _nums;   /**< live floating texts in spawn order */

@@ -69,11 +69,14 @@ void _crescent_pts(Vec2 center, float facing, float radius, float thick, float s
 // ---- glows and fills -----------------------------------------------------------------------
 
 void _filled_ellipse(eng::Canvas& c, Vec2 center, float rx, float ry, Color colour) {
+    // The 44 directions are the same for every ellipse; a storm band fills about fifty a frame.
+    static const std::array<Vec2, 44> dirs = [] {
+        std::array<Vec2, 44> d{};
+        for (size_t i = 0; i < d.size(); ++i) d[i] = Vec2::from_angle(eng::TAU * float(i) / 44.0f);
+        return d;
+    }();
     Points<44> pts;
-    for (int i = 0; i < 44; ++i) {
-        const float a = eng::TAU * float(i) / 44.0f;
-        pts.push(center + Vec2{rx * std::cos(a), ry * std::sin(a)});
-    }
+    for (const Vec2 d : dirs) pts.push(center + Vec2{rx * d.x, ry * d.y});
     c.convex_polygon(pts.view(), colour, Antialias::No);
 }
 
