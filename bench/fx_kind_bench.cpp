@@ -43,6 +43,9 @@ const KindRow ROWS[] = {
     {"kinh_hong", "sword-rain"},
     {"van_kiem", "sword-rain", 1.15f},
     {"cu_kiem", "sword-rain", 1.15f},
+    // bow shots
+    {"truy_phong", "truy-phong"},
+    {"lien_chau", "lien-chau"},
 };
 
 constexpr int FRAMES = 50;

@@ -38,6 +38,9 @@ const RouteRow ROUTE_ROWS[] = {
     {"kinh_hong", O, O, X},
     {"van_kiem", O, O, X},
     {"cu_kiem", O, O, X},
+    // bow shots
+    {"truy_phong", O, O, X},
+    {"lien_chau", O, O, X},
 };
 
 class FxRouting : public fx_test::LayerRig {};

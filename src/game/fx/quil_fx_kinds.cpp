@@ -3,6 +3,7 @@
 // (or an empty slot) draws nothing in that pass.
 #include "game/fx/quil_fx_kinds.h"
 
+#include "game/fx/quil_fx_bow_shots.h"
 #include "game/fx/quil_fx_glows.h"
 #include "game/fx/quil_fx_sword.h"
 
@@ -35,8 +36,8 @@ const Row ROWS[] = {
     {"cu_kiem",    {nullptr, nullptr, _fx_cu_kiem}},
 
     // ---- bow shots
-    {"truy_phong", {nullptr, nullptr, nullptr}},
-    {"lien_chau",  {nullptr, nullptr, nullptr}},
+    {"truy_phong", {nullptr, nullptr, _fx_truy_phong}},
+    {"lien_chau",  {nullptr, nullptr, _fx_lien_chau}},
 
     // ---- bow sky strikes
     {"thien_vu",   {nullptr, nullptr, nullptr}},

@@ -1,0 +1,91 @@
+#pragma once
+// Helpers of the bow effects' tests: a signature record as the layer spawns it, one painted
+// frame, the real arrows a frame shows (found by their heads' colour) and a comparison of whole
+// command lists.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/fx/quil_fx_kinds.h"
+#include "support/draw_probe.h"
+
+namespace bow_test {
+
+using eng::DrawOp;
+using eng::Vec2;
+
+inline fx_record bow_record(std::string_view kind, Vec2 from, const std::vector<Vec2>& targets, Vec2 to = {},
+                            eng::Color colour = {1, 0.85f, 0.4f}, float scale = 1.0f) {
+    fx_record r;
+    r.kind = std::string(kind);
+    r.kind_id = quil_fx::Kind::Signature;
+    r.glow = int16_t(quil_fx::glow_index(kind));
+    r.pos = r.from = from;
+    r.to = to;
+    r.targets.assign(targets);
+    r.color = colour;
+    r.scale = scale;
+    r.seed = 12.5;
+    r.dur = quil_fx::glow_dur(kind);
+    return r;
+}
+
+/** The main-pass painting of the record at age t (s) into list. */
+inline void paint_at(eng::DrawList& list, const fx_record& r, double t) {
+    list.clear();
+    eng::Canvas c(list);
+    if (quil_fx::Painter p = quil_fx::route(r.glow).main) p(c, r, t / r.dur);
+}
+
+/** A real arrow as a frame shows it, read from its halo line (tail → tip) and its head. */
+struct ShownArrow {
+    Vec2 center, tip;
+    float angle = 0, length = 0;
+    float alpha = 0;     /**< the head's */
+    float halo_width = 0;
+};
+
+/** The real arrows in recording order: each head (filled in the arrow's head colour) with the
+ *  halo line recorded three commands before it. */
+inline std::vector<ShownArrow> arrows_of(const eng::DrawList& list) {
+    const test::DrawProbe p(list);
+    std::vector<ShownArrow> out;
+    const auto& cmds = p.commands();
+    for (size_t i = 3; i < cmds.size(); ++i) {
+        const eng::DrawCommand& c = cmds[i];
+        if (c.op != DrawOp::Fill || c.color.r != 0.88f || c.color.g != 0.94f || c.color.b != 1.0f) continue;
+        const auto halo = p.points(cmds[i - 3]);
+        if (cmds[i - 3].op != DrawOp::Stroke || halo.size() != 2) continue;
+        const Vec2 tail = halo[0], tip = halo[1];
+        out.push_back({tail * 0.52f + tip * 0.48f, tip, (tip - tail).angle(), tail.distance_to(tip), c.color.a,
+                       cmds[i - 3].width});
+    }
+    return out;
+}
+
+/** Whether two lists hold the same commands with the same points, colours and widths. */
+inline bool same_commands(const eng::DrawList& a, const eng::DrawList& b) {
+    const test::DrawProbe pa(a), pb(b);
+    if (pa.size() != pb.size()) return false;
+    for (size_t i = 0; i < pa.size(); ++i) {
+        const eng::DrawCommand &x = pa.commands()[i], &y = pb.commands()[i];
+        if (x.op != y.op || x.flags != y.flags || x.color != y.color || x.width != y.width) return false;
+        const auto px = pa.points(x), py = pb.points(y);
+        if (!std::equal(px.begin(), px.end(), py.begin(), py.end())) return false;
+    }
+    return true;
+}
+
+/** The strokes of exactly n points. */
+inline std::vector<const eng::DrawCommand*> strokes_of(const eng::DrawList& list, size_t n) {
+    std::vector<const eng::DrawCommand*> out;
+    for (const eng::DrawCommand& c : list.commands())
+        if (c.op == DrawOp::Stroke && c.point_count == n) out.push_back(&c);
+    return out;
+}
+
+}  // namespace bow_test
