@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the bow effects' tests: a signature record as the layer spawns it, one painted
+// Helpers of the bow effects' tests: a signature record with the bow's arguments, one painted
 // frame, the real arrows a frame shows (found by their heads' colour) and a comparison of whole
 // command lists.
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fx_rig.h"
 #include "game/fx/quil_fx_kinds.h"
 #include "support/draw_probe.h"
 
@@ -18,20 +19,10 @@ namespace bow_test {
 using eng::DrawOp;
 using eng::Vec2;
 
+/** A signature record of the bow's kinds: targets before the end point, as most tests need. */
 inline fx_record bow_record(std::string_view kind, Vec2 from, const std::vector<Vec2>& targets, Vec2 to = {},
                             eng::Color colour = {1, 0.85f, 0.4f}, float scale = 1.0f) {
-    fx_record r;
-    r.kind = std::string(kind);
-    r.kind_id = quil_fx::Kind::Signature;
-    r.glow = int16_t(quil_fx::glow_index(kind));
-    r.pos = r.from = from;
-    r.to = to;
-    r.targets.assign(targets);
-    r.color = colour;
-    r.scale = scale;
-    r.seed = 12.5;
-    r.dur = quil_fx::glow_dur(kind);
-    return r;
+    return fx_test::signature_record(kind, from, to, targets, scale, 1, colour);
 }
 
 /** The main-pass painting of the record at age t (s) into list. */
@@ -69,15 +60,7 @@ inline std::vector<ShownArrow> arrows_of(const eng::DrawList& list) {
 
 /** Whether two lists hold the same commands with the same points, colours and widths. */
 inline bool same_commands(const eng::DrawList& a, const eng::DrawList& b) {
-    const test::DrawProbe pa(a), pb(b);
-    if (pa.size() != pb.size()) return false;
-    for (size_t i = 0; i < pa.size(); ++i) {
-        const eng::DrawCommand &x = pa.commands()[i], &y = pb.commands()[i];
-        if (x.op != y.op || x.flags != y.flags || x.color != y.color || x.width != y.width) return false;
-        const auto px = pa.points(x), py = pb.points(y);
-        if (!std::equal(px.begin(), px.end(), py.begin(), py.end())) return false;
-    }
-    return true;
+    return a.commands().size() == b.commands().size() && (b.commands().empty() || fx_test::ends_with(a, b));
 }
 
 /** The strokes of exactly n points. */
