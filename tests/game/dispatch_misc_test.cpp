@@ -122,8 +122,8 @@ TEST_F(DispatchMisc, DeathDefaultsAndRespawn) {
     EXPECT_FALSE(h.main._self_tribulating);
     EXPECT_TRUE(h.main._target_id.is_null());
     EXPECT_TRUE(h.world.me->dead_v);
-    EXPECT_DOUBLE_EQ(h.main._hurt_flash, 1.0);
-    EXPECT_DOUBLE_EQ(h.main._shake_mag, 7.0);
+    EXPECT_DOUBLE_EQ(h.main.feedback._hurt_flash, 1.0);
+    EXPECT_DOUBLE_EQ(h.main.feedback._shake_mag, 7.0);
     EXPECT_EQ(h.log.last("show_banner"),
               (Json{{"text", "Đã ngã xuống"}, {"sub", "Không mất tu vi · hồi sinh sau 5 giây"}, {"dur", 3.4}}));
     EXPECT_EQ(h.log.last("show_dead")["seconds"], 5.0);

@@ -65,7 +65,7 @@ TEST_F(DispatchWorld, DeathMarksBurstsClearsTheTargetAndRemovesLater) {
     EXPECT_EQ(h.log.last("spawn_ring")["radius"], 64.0);
     EXPECT_TRUE(h.main._target_id.is_null());
     EXPECT_TRUE(h.log.last("set_selected_monster")["id"].is_null());
-    EXPECT_DOUBLE_EQ(h.main._shake_mag, 0.0);
+    EXPECT_DOUBLE_EQ(h.main.feedback._shake_mag, 0.0);
 
     after_msec(1399);
     EXPECT_EQ(h.log.count("remove_monster"), 0u);
@@ -80,9 +80,9 @@ TEST_F(DispatchWorld, BossDeathShakesAndStopsTime) {
     h.feed(R"({"t":"monster_die","id":9})");
     EXPECT_EQ(h.log.last("spawn_burst")["big"], true);
     EXPECT_EQ(h.log.last("spawn_ring")["radius"], 110.0);
-    EXPECT_DOUBLE_EQ(h.main._shake_mag, 6.0);
-    EXPECT_DOUBLE_EQ(h.main._shake_t, 0.35);
-    EXPECT_DOUBLE_EQ(h.main._hitstop_t, 0.09);
+    EXPECT_DOUBLE_EQ(h.main.feedback._shake_mag, 6.0);
+    EXPECT_DOUBLE_EQ(h.main.feedback._shake_t, 0.35);
+    EXPECT_DOUBLE_EQ(h.main.feedback._hitstop_t, 0.09);
     EXPECT_DOUBLE_EQ(h.main._auto_retarget_t, 0.28);
 }
 

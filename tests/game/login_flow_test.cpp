@@ -102,8 +102,13 @@ TEST(LoginFlow, ADropInTheGameViewSignsInAgainAndTheNewEntryRebuildsTheView) {
     ASSERT_TRUE(rig.step_until([&] { return rig.server.entries() == 2 && rig.server.count("enter") == 2; }));
     ASSERT_TRUE(rig.step_until([&] { return eng::read_int(*rig.main->self_state, "x") == 420; }))
         << "the second entry places the player anew";
-    EXPECT_EQ(types(rig.server.received()), (std::vector<std::string>{"login", "enter", "login", "enter"}));
-    EXPECT_EQ(rig.server.received()[2], rig.server.received()[0]) << "the same user name and password";
+    // The game view's position reports go out between the sign-ins.
+    std::vector<Json> signing;
+    for (const Json& m : rig.server.received()) {
+        if (type_of(m) != "move") signing.push_back(m);
+    }
+    EXPECT_EQ(types(signing), (std::vector<std::string>{"login", "enter", "login", "enter"}));
+    EXPECT_EQ(signing[2], signing[0]) << "the same user name and password";
     // In the game view every connection text is a toast, the client's own status texts included.
     std::vector<std::string> toasts;
     for (const auto* c : log.all("toast")) toasts.push_back(eng::as_str(c->args["text"]));

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/io/file_io.h"
 #include "engine/io/settings.h"
 #include "engine/render/font_library.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/check_box.h"
+#include "engine/ui/color_rect.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
@@ -171,12 +174,41 @@ TEST(StartupScene, ServerMessagesReachTheDispatcherThroughTheNetworkClient) {
     EXPECT_TRUE(m.ui_layer->find_child("hud")->visible());
     EXPECT_EQ(eng::read_int(*m.self_state, "id"), 7);
 
-    // After a drop in the game view the client signs in again by itself once reconnected.
+    // After a drop in the game view the client signs in again by itself once reconnected (the
+    // game view's position reports may come before the drop).
     server.close(4002);
     ASSERT_TRUE(s.step_until([&] { return !m.net_client->connected; }));
     s.tree.step(1.0);
-    ASSERT_TRUE(s.step_until([&] { return server.received().size() == 3; }));
-    EXPECT_EQ(server.received()[2], R"({"t":"login","u":"tieu_long","p":"secret-pass"})");
+    const std::string login = R"({"t":"login","u":"tieu_long","p":"secret-pass"})";
+    ASSERT_TRUE(s.step_until([&] { return std::ranges::count(server.received(), login) == 2; }));
+}
+
+TEST(StartupScene, TheTribulationWashesLieBehindEverythingAndFollowTheFrameStep) {
+    StartedMain s;
+    QuilMain& m = *s.main;
+    for (eng::ColorRect* wash : {m._trib_dark, m._trib_flash}) {
+        ASSERT_NE(wash, nullptr);
+        EXPECT_FALSE(wash->visible()) << wash->name();
+        EXPECT_EQ(wash->pointer_filter(), eng::PointerFilter::Ignore) << wash->name();
+    }
+    EXPECT_EQ(m.ui_layer->child(0), m._trib_dark);
+    EXPECT_EQ(m.ui_layer->child(1), m._trib_flash);
+
+    m.feedback._trib_dark_target = 0.54;
+    m.feedback._trib_flash_alpha = 0.002;  // too faint to show
+    m.feedback._hurt_flash = 0.8;
+    s.tree.step(0.5);
+    EXPECT_TRUE(m._trib_dark->visible());
+    EXPECT_NEAR(m._trib_dark->color().a, 0.36f, 1e-6);
+    EXPECT_FALSE(m._trib_flash->visible());
+    EXPECT_NEAR(m._vignette->alpha(), 0.0f, 1e-6) << "the hurt flash is spent after half a second";
+
+    m.feedback._hurt_flash = 1.0;
+    m.feedback._trib_dawn_alpha = 1.0;
+    s.tree.step(0.0);
+    EXPECT_NEAR(m._vignette->alpha(), 0.75f, 1e-6);
+    EXPECT_TRUE(m._trib_flash->visible());
+    EXPECT_EQ(m._trib_flash->color(), (eng::Color{1.0f, 0.78f, 0.48f, 0.34f}));
 }
 
 TEST(StartupScene, ADamagedSettingsFileGivesDefaultsAndIsKeptAtTheFirstSave) {

@@ -27,4 +27,5 @@ struct DispatchHarness {
     /** Reads a fixture file whole. */
     static std::string fixture_text(std::string_view name);
     const eng::Json& state() const { return *main.self_state; }
+    eng::Json& state_mut() { return *main.self_state; }
 };

@@ -1,5 +1,7 @@
 #include "support/recording_ports.h"
 
+#include <algorithm>
+
 using eng::Json;
 using eng::Vec2;
 
@@ -99,6 +101,7 @@ void FakeWorld::set_map(const Json& info, bool keep_self) {
     current_map = eng::read_str(info, "id", "town");
     current_name = eng::read_str(info, "name", "Map " + current_map);
     monsters.clear();
+    monster_order.clear();
     players.clear();
     if (!keep_self) me.reset();
 }
@@ -140,12 +143,17 @@ void FakeWorld::remove_player(const Json& id) {
 void FakeWorld::upsert_monster(const Json& entry) {
     _log.add("upsert_monster", [&] { return entry; });
     const Json& id = eng::read_any(entry, "id");
-    auto& slot = monsters[eng::id_text(id.is_null() ? Json(0) : id)];
+    const std::string key = eng::id_text(id.is_null() ? Json(0) : id);
+    auto& slot = monsters[key];
     // Like the real view: a known id keeps its actor (dead or not) and takes the present keys.
     if (!slot) {
         slot = std::make_unique<FakeActor>();
+        slot->id = id.is_null() ? Json(0) : id;
         slot->boss_v = eng::read_bool(entry, "boss");
+        slot->species = eng::read_str(entry, "species");
+        monster_order.push_back(key);
     }
+    if (eng::has_key(entry, "name")) slot->name = eng::read_str(entry, "name");
     if (eng::has_key(entry, "x")) slot->pos.x = eng::read_float(entry, "x");
     if (eng::has_key(entry, "y")) slot->pos.y = eng::read_float(entry, "y");
     slot->hp_v = eng::read_num(entry, "hp", slot->hp_v);
@@ -155,6 +163,50 @@ void FakeWorld::upsert_monster(const Json& entry) {
 void FakeWorld::remove_monster(const Json& id) {
     _log.add("remove_monster", [&] { return Json{{"id", id}}; });
     monsters.erase(eng::id_text(id));
+    std::erase(monster_order, eng::id_text(id));
+}
+
+Vec2 FakeWorld::collide(Vec2 pos, float radius, QuilFlight) const {
+    const float edge = 36.0f + radius;
+    pos.x = std::clamp(pos.x, edge, std::max(edge, width - edge));
+    pos.y = std::clamp(pos.y, edge, std::max(edge, height - edge));
+    for (const eng::Rect2& wall : walls) {
+        const eng::Rect2 r = wall.grown(radius);
+        if (!r.has_point(pos)) continue;
+        // Across the nearest edge, as the real view does.
+        const float left = pos.x - r.x, right = r.x + r.w - pos.x, top = pos.y - r.y, bottom = r.y + r.h - pos.y;
+        const float nearest = std::min({left, right, top, bottom});
+        if (nearest == left) pos.x = r.x - 1.0f;
+        else if (nearest == right) pos.x = r.x + r.w + 1.0f;
+        else if (nearest == top) pos.y = r.y - 1.0f;
+        else pos.y = r.y + r.h + 1.0f;
+    }
+    return pos;
+}
+
+bool FakeWorld::is_blocked(Vec2 pos, float radius, QuilFlight) const {
+    ++blocked_tests;
+    for (const eng::Rect2& wall : walls) {
+        if (wall.grown(radius).has_point(pos)) return true;
+    }
+    return false;
+}
+
+const std::vector<QuilMonsterSnapshot>& FakeWorld::monsters_snapshot() {
+    _snapshot.resize(monster_order.size());
+    for (size_t i = 0; i < monster_order.size(); ++i) {
+        const FakeActor& a = *monsters.at(monster_order[i]);
+        QuilMonsterSnapshot& s = _snapshot[i];
+        s.id = a.id;
+        s.pos = a.pos;
+        s.hp = a.hp_v;
+        s.hp_max = a.hp_max_v;
+        s.dead = a.dead_v;
+        s.species = a.species;
+        s.boss = a.boss_v;
+        s.name = a.name;
+    }
+    return _snapshot;
 }
 
 QuilActorPort* FakeWorld::monster_actor(const Json& id) { return monster(eng::id_text(id)); }
@@ -200,6 +252,30 @@ void RecordingHud::set_auto(bool on) {
 }
 void RecordingHud::set_potions(int hp_count, int mp_count) {
     _log.add("set_potions", [&] { return Json{{"hp", hp_count}, {"mp", mp_count}}; });
+}
+void RecordingHud::hide_dialogue() {
+    dialogue = false;
+    _log.add("hide_dialogue");
+}
+void RecordingHud::set_panels_open(bool open) {
+    _log.add("set_panels_open", [&] { return Json{{"open", open}}; });
+}
+void RecordingHud::set_minimap(const QuilMinimap& m) {
+    _log.add("set_minimap");
+    minimap = {m.map_w,
+               m.map_h,
+               m.self,
+               {m.monsters.begin(), m.monsters.end()},
+               m.portals,
+               {m.npcs.begin(), m.npcs.end()},
+               m.terrain,
+               m.facing_ang};
+}
+void RecordingHud::set_trial(std::string_view text, double guardian_hp, double guardian_max) {
+    _log.add("set_trial", [&] { return Json{{"text", text}, {"hp", guardian_hp}, {"max", guardian_max}}; });
+}
+void RecordingHud::set_boss(std::string_view name, double hp, double hp_max) {
+    _log.add("set_boss", [&] { return Json{{"name", name}, {"hp", hp}, {"max", hp_max}}; });
 }
 void RecordingHud::start_cooldown(int idx, double cd) {
     _log.add("start_cooldown", [&] { return Json{{"idx", idx}, {"cd", cd}}; });
@@ -249,6 +325,11 @@ void RecordingSectChoice::hide_choice() {
 }
 
 // ---- data ------------------------------------------------------------------------------------
+
+const Json& FakeDefs::skill(int, int idx, int) const {
+    if (idx < 0 || size_t(idx) >= skill_list.size()) return eng::empty_object();
+    return skill_list[size_t(idx)];
+}
 
 std::string FakeDefs::realm_text(std::string_view realm, int level) const {
     return realm.empty() ? "Realm" + std::to_string(level / 10) : std::string(realm);

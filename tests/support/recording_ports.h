@@ -44,6 +44,9 @@ public:
     eng::Json facing;
     bool dead_v = false, boss_v = false;
     int spawn_fades = 0;
+    std::string act;
+    eng::Json id;         /**< the registry key as received (monsters) */
+    std::string species;  /**< monsters */
 
     double hp() const override { return hp_v; }
     void set_hp(double v) override { hp_v = v; }
@@ -59,6 +62,7 @@ public:
     void set_dead(bool v) override { dead_v = v; }
     bool boss() const override { return boss_v; }
     void begin_spawn_fade() override { ++spawn_fades; }
+    void set_act(std::string_view a) override { act = a; }
 };
 
 class RecordingFx : public QuilFxPort {
@@ -96,6 +100,16 @@ public:
     std::map<std::string, std::unique_ptr<FakeActor>> monsters;
     std::map<std::string, eng::Json> players;
     eng::Json selected;
+    /** Monster keys in the order their actors were made, as the real registry walks them. */
+    std::vector<std::string> monster_order;
+    // ---- the map: its size and portals, and walls that stop walkers and flyers alike
+    float width = 2560.0f, height = 1792.0f;
+    eng::Json portal_list = eng::Json::array();
+    QuilMinimapTerrain terrain;
+    std::vector<eng::Rect2> walls;
+    mutable int blocked_tests = 0;  /**< is_blocked calls, for the steering's probe count */
+    double zoom_target = BASE_ZOOM;
+    eng::Vec2 view_offset;  /**< the offsets asked since the camera was last placed, summed */
 
     FakeActor* monster(std::string_view id);
 
@@ -119,10 +133,20 @@ public:
     void refresh_story_npcs(int story) override;
     void set_player_level(int level) override { player_level = level; }
     QuilFxPort& fx() override { return _fx; }
+    eng::Vec2 map_size() const override { return {width, height}; }
+    const eng::Json& map_portals() const override { return portal_list; }
+    const QuilMinimapTerrain& minimap_terrain() const override { return terrain; }
+    /** Clamped inside the map, then pushed out of every wall grown by the radius. */
+    eng::Vec2 collide(eng::Vec2 pos, float radius, QuilFlight flight) const override;
+    bool is_blocked(eng::Vec2 pos, float radius, QuilFlight flight) const override;
+    void set_zoom_target(double z) override { zoom_target = z; }
+    void offset_view(eng::Vec2 offset) override { view_offset += offset; }
+    const std::vector<QuilMonsterSnapshot>& monsters_snapshot() override;
 
 private:
     CallLog& _log;
     RecordingFx _fx;
+    std::vector<QuilMonsterSnapshot> _snapshot;
 };
 
 class RecordingHud : public QuilHudPort {
@@ -130,6 +154,19 @@ public:
     explicit RecordingHud(CallLog& log) : _log(log) {}
     bool visible = false;
     std::map<int, double> cooldowns;  /**< skill -> seconds started */
+    eng::Vec2 joystick;
+    bool chat = false, dialogue = false, breakthrough = false;
+    std::vector<int> hotbar;
+    /** The last minimap record, copied out of the caller's buffers. */
+    struct Minimap {
+        float map_w = 0, map_h = 0;
+        eng::Vec2 self;
+        std::vector<QuilMonsterSnapshot> monsters;
+        eng::Json portals;
+        std::vector<eng::Vec2> npcs;
+        QuilMinimapTerrain terrain;
+        float facing_ang = 0;
+    } minimap;
     void set_visible(bool v) override { visible = v; }
     void set_self(const eng::Json& state) override;
     void set_map_name(std::string_view name) override;
@@ -143,6 +180,17 @@ public:
     void set_potions(int hp_count, int mp_count) override;
     void start_cooldown(int idx, double cd) override;
     bool cooldown_ready(int idx) const override { return !cooldowns.contains(idx); }
+    eng::Vec2 move_vec() const override { return joystick; }
+    bool chat_focused() const override { return chat; }
+    bool dialogue_open() const override { return dialogue; }
+    void hide_dialogue() override;
+    void set_panels_open(bool open) override;
+    void close_menu() override { _log.add("close_menu"); }
+    void set_minimap(const QuilMinimap& m) override;
+    void set_trial(std::string_view text, double guardian_hp, double guardian_max) override;
+    void set_boss(std::string_view name, double hp, double hp_max) override;
+    std::vector<int> hotbar_order() const override { return hotbar; }
+    bool breakthrough_shown() const override { return breakthrough; }
 
 private:
     CallLog& _log;
@@ -209,12 +257,21 @@ private:
 class FakeDefs : public QuilDefsPort {
 public:
     eng::Json dialogue = eng::Json::array();  /**< the welcome conversation of every sect */
+    eng::Json skill_list = eng::Json::array();  /**< the skills of every sect and branch, by index */
+    double sword_speed = 1.6;                   /**< the flying sword's speed factor */
+    std::vector<QuilNpcSpot> npcs;              /**< the roster of every map */
     std::string realm_text(std::string_view realm, int level) const override;
     std::string sect_name(int sect) const override { return "Sect" + std::to_string(sect); }
     std::string branch_name(int sect, int branch) const override;
     std::string element_name(int element) const override { return "Elem" + std::to_string(element); }
     std::string item_name(std::string_view def) const override { return "Name(" + std::string(def) + ")"; }
     eng::Json sect_choice_dialogue(int) const override { return dialogue; }
+    /** skill_list[idx], else an empty record (every key at its reader's default). */
+    const eng::Json& skill(int sect, int idx, int branch) const override;
+    double mount_speed(std::string_view mount, std::string_view) const override {
+        return mount.empty() ? 1.0 : sword_speed;
+    }
+    std::vector<QuilNpcSpot> td_npcs(std::string_view) const override { return npcs; }
 };
 
 class ManualClock : public QuilClockPort {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,11 +15,48 @@
 #include "engine/io/json.h"
 #include "engine/render/texture.h"
 #include "engine/ui/texture_region.h"
+#include "game/defs/quil_defs_types.h"
 
 /** The bag: list of item records, each shared with the panels (and with `equipped`). */
 using QuilInventory = std::vector<eng::JsonRef>;
 /** Worn equipment: slot -> item record (null handle for an empty slot). */
 using QuilEquipped = std::map<std::string, eng::JsonRef, std::less<>>;
+
+/** How a character crosses the map: flying rides over what stops a walker. */
+enum class QuilFlight { Walking, Flying };
+
+/** One monster as the world hands it on (target choice, AUTO, the minimap). */
+struct QuilMonsterSnapshot {
+    eng::Json id;         /**< the registry key as received */
+    eng::Vec2 pos;        /**< x, y: the last server position, not the drawn one */
+    double hp = 0.0;
+    double hp_max = 0.0;
+    bool dead = false;
+    std::string species;
+    bool boss = false;
+    std::string name;     /**< the actor's display name */
+};
+
+/** What the minimap draws of the current map. */
+struct QuilMinimapTerrain {
+    std::vector<eng::Rect2> paths;
+    eng::Rect2 plaza;                    /**< zero size: none */
+    std::vector<eng::Rect2> water;
+    std::vector<eng::Rect2> buildings;   /**< one per house-like prop of the layout itself */
+    eng::Color base_col{0.36f, 0.55f, 0.28f};
+    eng::Color path_col{0.62f, 0.5f, 0.34f};
+};
+
+/** What the HUD's minimap draws, lent for the call: the spans point into the caller's buffers. */
+struct QuilMinimap {
+    float map_w = 2560.0f, map_h = 1792.0f;  /**< world px */
+    eng::Vec2 self;
+    std::span<const QuilMonsterSnapshot> monsters;
+    const eng::Json& portals;                /**< list of portal records */
+    std::span<const eng::Vec2> npcs;         /**< the map's roster characters */
+    const QuilMinimapTerrain& terrain;
+    float facing_ang = 1.5707964f;           /**< radians, y down: 0 right, pi/2 down */
+};
 
 /** One drawn character (own player, other player or monster). */
 class QuilActorPort {
@@ -39,6 +77,8 @@ public:
     virtual void set_dead(bool v) = 0;
     virtual bool boss() const = 0;
     virtual void begin_spawn_fade() = 0;
+    /** "idle", "walk", "run", "dodge", "fly" or "atk". */
+    virtual void set_act(std::string_view act) = 0;
 };
 
 /** The effects layer of the world view: transient effects that it owns and ages. */
@@ -74,6 +114,9 @@ public:
 /** The world view: map, registries of characters, camera. */
 class QuilWorldPort {
 public:
+    static constexpr double BASE_ZOOM = 0.5;   /**< the world drawn at half size */
+    static constexpr double TRIB_ZOOM = 0.42;  /**< while the own character undergoes a tribulation */
+
     virtual ~QuilWorldPort() = default;
     virtual void set_visible(bool v) = 0;
     /** keep_self false also frees the own actor. */
@@ -101,6 +144,25 @@ public:
     /** The own level, for the level tone of portal signs. */
     virtual void set_player_level(int level) = 0;
     virtual QuilFxPort& fx() = 0;
+
+    // ---- the current map and its collision ---------------------------------------------
+    /** The current map's width and height, world px. */
+    virtual eng::Vec2 map_size() const = 0;
+    /** The current map's portal records, kept by the view until the next set_map. */
+    virtual const eng::Json& map_portals() const = 0;
+    /** The minimap's terrain of the current map, kept like the portals. */
+    virtual const QuilMinimapTerrain& minimap_terrain() const = 0;
+    /** The nearest allowed point for a character of that radius (px). */
+    virtual eng::Vec2 collide(eng::Vec2 pos, float radius, QuilFlight flight) const = 0;
+    virtual bool is_blocked(eng::Vec2 pos, float radius, QuilFlight flight) const = 0;
+    /** Clamped by the view to its zoom range; the zoom eases toward it. */
+    virtual void set_zoom_target(double z) = 0;
+    /** Moves the placed view by a screen offset until the camera is next applied (the shake). */
+    virtual void offset_view(eng::Vec2 offset) = 0;
+    /** Every monster in registry order; the list is the view's own, refilled by each call in
+     *  place, so a frame allocates nothing once it has grown. */
+    virtual const std::vector<QuilMonsterSnapshot>& monsters_snapshot() = 0;
+
     /** The picture of a character of a sect (0: none) and gender ("m" or "f"): a strip's first
      *  frame or a whole picture; invalid for none. */
     virtual eng::TextureRegion char_tex(int sect, std::string_view gender) const {
@@ -127,6 +189,24 @@ public:
     virtual void set_potions(int hp_count, int mp_count) = 0;
     virtual void start_cooldown(int idx, double cd) = 0;
     virtual bool cooldown_ready(int idx) const = 0;
+
+    /** The joystick's movement: zero when idle, else a direction times a strength up to 1. */
+    virtual eng::Vec2 move_vec() const = 0;
+    virtual bool chat_focused() const = 0;
+    virtual bool dialogue_open() const = 0;
+    virtual void hide_dialogue() = 0;
+    /** Whether a full-screen panel is open; written every frame. */
+    virtual void set_panels_open(bool open) = 0;
+    virtual void close_menu() = 0;
+    virtual void set_minimap(const QuilMinimap& minimap) = 0;
+    /** An empty text hides the trial line; guardian_hp below 0 hides the guardian's bar. */
+    virtual void set_trial(std::string_view text, double guardian_hp = -1.0, double guardian_max = 1.0) = 0;
+    /** An empty name hides the boss bar. */
+    virtual void set_boss(std::string_view name, double hp, double hp_max) = 0;
+    /** The skill ids on the number keys 1 to 7, in order. */
+    virtual std::vector<int> hotbar_order() const = 0;
+    /** Whether the breakthrough button is shown. */
+    virtual bool breakthrough_shown() const = 0;
 };
 
 /**
@@ -185,7 +265,7 @@ public:
     virtual void show_banner(std::string_view text, std::string_view sub, double dur) = 0;
 };
 
-/** The game data lookups the dispatcher needs. */
+/** The game data lookups the main controller needs. */
 class QuilDefsPort {
 public:
     virtual ~QuilDefsPort() = default;
@@ -197,6 +277,13 @@ public:
     virtual std::string item_name(std::string_view def) const = 0;
     /** The sect's welcome conversation: list of {speaker, text}, placeholders unresolved. */
     virtual eng::Json sect_choice_dialogue(int sect) const = 0;
+    /** Skill idx (0..7) of a sect and branch; the record stays valid while the port lives, so
+     *  a frame can read it without a copy. */
+    virtual const eng::Json& skill(int sect, int idx, int branch) const = 0;
+    /** The movement speed factor of a mount ("" on foot) with the chosen flying sword. */
+    virtual double mount_speed(std::string_view mount, std::string_view phi_kiem) const = 0;
+    /** The characters that stand on a map, positions in world px. */
+    virtual std::vector<QuilNpcSpot> td_npcs(std::string_view map_id) const = 0;
 };
 
 /** The monotonic millisecond clock. */

@@ -10,3 +10,16 @@ std::string QuilDefsBridge::branch_name(int sect, int branch) const { return Qui
 std::string QuilDefsBridge::element_name(int element) const { return std::string(QuilDefs::element_name(element)); }
 std::string QuilDefsBridge::item_name(std::string_view def) const { return QuilDefs::item_name(def); }
 eng::Json QuilDefsBridge::sect_choice_dialogue(int sect) const { return QuilDefs::sect_choice_dialogue(sect); }
+
+const eng::Json& QuilDefsBridge::skill(int sect, int idx, int branch) const {
+    const auto key = std::make_tuple(sect, idx, branch);
+    if (auto it = _skills.find(key); it != _skills.end()) return it->second;
+    if (_skills.size() < MAX_KEPT) return _skills.emplace(key, QuilDefs::skill(sect, idx, branch)).first->second;
+    eng::Json& slot = _overflow[_overflow_next++ % _overflow.size()];
+    slot = QuilDefs::skill(sect, idx, branch);
+    return slot;
+}
+double QuilDefsBridge::mount_speed(std::string_view mount, std::string_view phi_kiem) const {
+    return QuilDefs::mount_speed(mount, phi_kiem);
+}
+std::vector<QuilNpcSpot> QuilDefsBridge::td_npcs(std::string_view map_id) const { return QuilDefs::td_npcs(map_id); }

@@ -2,24 +2,15 @@
 // The main controller: the root of the game. It owns the player's own state, dispatches every
 // server message and drives the world view, the HUD, the panels and the effects layer.
 //
-// The class is split by concern over several quil_main_*.cpp files:
-//   quil_main.cpp            construction and the frame step
-//   quil_main_dispatch.cpp   _on_message and the arms handled inside the dispatcher
-//   quil_main_entry.cpp      sign-in answers, entry, map change
-//   quil_main_self.cpp       own state, facing and nameplate helpers
-//   quil_main_kills.cpp      monster deaths, loot, own death and respawn
-//   quil_main_casting.cpp    cast acknowledgements, rejections and the press buffer
-//   quil_main_feedback.cpp   banner, arrival, shake, quest conversion, panels hand-over
-//   quil_main_hooks.cpp      operations of features not built yet (see there)
-//   quil_main_settings.cpp   command line, config.cfg and the remembered credentials
-//   quil_main_startup.cpp    start-up: window, nodes and wiring, automatic login, self-test
-//   quil_main_login_flow.cpp sign-in requests, the network client's events, re-login
-//   quil_main_login.cpp      the login screen and its form
-//   quil_main_create.cpp     the character-creation screen
-//   quil_main_banner.cpp     the centre banner
-//   quil_main_screens.*      the account screens and banner as the dispatcher's screens port
-//   quil_main_menu.cpp       the HUD's menu entries
-//   quil_main_vignette.*     the red screen-edge overlay
+// Each concern of the frame and of the player's actions is a component of its own (a public
+// member made with *this, reaching the collaborators through this owner):
+//   feedback (quil_feedback.*)      hit-stop, hurt flash, vignette, tribulation washes, shake
+//   motion (quil_motion.*)          movement, collision, portals walked into, position reports
+//   hud_feed (quil_hud_feed.*)      minimap, guardian line and boss bar every frame
+//   actions (quil_own_actions.*)    mount and flying sword, teleport
+//
+// The rest of the class is split by concern over the quil_main_*.cpp files, each opening
+// with what it holds; quil_main_hooks.cpp holds the operations of features not built yet.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -30,20 +21,23 @@
 
 #include "engine/core/math.h"
 #include "engine/core/task.h"
+#include "engine/input/key.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/json.h"
 #include "engine/scene/node.h"
 #include "game/core/ports.h"
 #include "game/core/quil_command_line.h"
+#include "game/core/quil_feedback.h"
+#include "game/core/quil_hud_feed.h"
+#include "game/core/quil_motion.h"
+#include "game/core/quil_own_actions.h"
 
 namespace eng {
 class System;
 class Window;
-}  // namespace eng
-
-namespace eng {
 class Button;
 class CheckBox;
+class ColorRect;
 class Control;
 class Label;
 class LineEdit;
@@ -103,6 +97,22 @@ public:
     QuilHudPort* hud = nullptr;
     QuilPanelsPort* panels = nullptr;
     QuilSectChoicePort* sect_choice = nullptr;
+    const QuilDefsPort& defs() const { return *_defs; }
+    /** The monotonic clock, ms. */
+    int64_t _now() const { return _clock->now_msec(); }
+    const Json& _state() const { return *self_state; }
+
+    // ---- components (see the top of this file) ---------------------------------------------
+    QuilFeedback feedback{*this};
+    QuilMotion motion{*this};
+    QuilHudFeed hud_feed{*this};
+    QuilOwnActions actions{*this};
+
+    // ---- the frame (quil_main.cpp) and the game view's keys (quil_main_keys.cpp) ------------
+    /** One frame step; tests and the self-test call it directly, many times in a row. */
+    void _frame_step(double dt);
+    /** A key of the game view; false when the key means nothing there. */
+    bool _on_game_key(eng::Key key);
 
     // ---- start-up and settings (quil_main_settings.cpp) -------------------------------------
     std::string server_url{DEFAULT_SERVER};  /**< game-server URL of the next sign-in */
@@ -128,8 +138,8 @@ public:
     QuilSectChoice* _sect_choice_screen = nullptr;  /**< the screen behind `sect_choice` */
     QuilHud* hud_view = nullptr;      /**< the HUD behind `hud`, for its signals */
     Vignette* _vignette = nullptr;
-    eng::Node* _trib_dark = nullptr;  /**< tribulation darkening, at the very back of ui_layer */
-    eng::Node* _trib_flash = nullptr;
+    eng::ColorRect* _trib_dark = nullptr;   /**< tribulation darkening, at the very back of ui_layer */
+    eng::ColorRect* _trib_flash = nullptr;  /**< the bolt flash and dawn wash, right in front of it */
     eng::Node* _trib_dialog = nullptr;  /**< the tribulation confirm dialog */
     /** The self-test run: waits a frame, reports, ends the process with code 0. */
     eng::Task _run_selftest();
@@ -216,6 +226,10 @@ public:
     std::string _nameplate_sub() const;
     /** A facing name or a number; anything else keeps the facing. */
     void _set_facing(const Json& f);
+    /** Faces the point; near a diagonal the current facing stays. */
+    void _face_toward(eng::Vec2 point);
+    /** self_facing as a value for the actor, without making one each frame. */
+    const Json& _facing_value() const;
     /** The actor's position raised by 84 px, else the fallback. */
     static eng::Vec2 _actor_world_pos(const QuilActorPort* actor, eng::Vec2 fallback);
 
@@ -234,6 +248,9 @@ public:
     int _potion_count(std::string_view kind) const;
     void _update_potion_counts();
     void _spawn_self_fx(std::string_view kind);
+    /** Tries one cast of skill 0..7 (built with casting; until then nothing). */
+    void _try_attack(int skill_idx, bool is_retry = false);
+    void _use_potion(std::string_view kind, bool by_auto = false);
 
     // ---- AUTO -------------------------------------------------------------------------------
     bool auto_on = false;
@@ -243,10 +260,25 @@ public:
     void _set_auto_silent(bool on);
     /** Turns AUTO on or off with its notices. */
     void _set_auto(bool on);
+    /** One AUTO step of game time: the movement for this frame. */
+    eng::Vec2 _auto_tick(double dt);
 
     // ---- route guidance ---------------------------------------------------------------------
     bool _path_active = false;
     std::string _path_label;          /**< the route's destination label */
+    /** One step along the route: the movement for this frame. */
+    eng::Vec2 _path_tick(double dt);
+    /** Stops the route, with a toast when msg is not empty. */
+    void _path_cancel(std::string_view msg = {});
+
+    // ---- own actions, tribulation dialog, conversations (built with their features) ---------
+    void _dodge();
+    void _toggle_fly();
+    void _toggle_pk();
+    void _show_trib_confirm();
+    void _on_interact();
+    void _dialogue_advance();
+    void _update_interact_prompt();
 
     // ---- story and talk ---------------------------------------------------------------------
     int story_step = 0;               /**< opening-story step 0..28 */
@@ -257,13 +289,7 @@ public:
     std::string _arrival_text;        /**< the last arrival line, "title — sub" */
 
     // ---- presentation (quil_main_feedback.cpp) ----------------------------------------------
-    double _hitstop_t = 0.0;          /**< seconds of hit-stop left */
-    double _shake_t = 0.0;            /**< seconds of shake left */
-    double _shake_dur = 0.22;         /**< seconds the current shake lasts */
-    double _shake_mag = 0.0;          /**< shake strength, px */
-    double _hurt_flash = 0.0;         /**< 0..1, feeds the screen-edge vignette */
     void show_banner(std::string_view text, std::string_view sub = {}, double dur = 3.4);
-    void _add_shake(double mag, double dur = 0.22);
     std::string _arrival_line() const;
     void _show_arrival(bool respawn = false);
     Json _normalize_quest(const Json& msg) const;
@@ -282,8 +308,10 @@ public:
     void _run_due_removals();
 
 protected:
-    /** The frame step (quil_main.cpp). */
+    /** Corpses due, then the frame step (quil_main.cpp). */
     void process(double dt) override;
+    /** Key presses that no control took (quil_main_keys.cpp). */
+    bool unhandled_input(const eng::InputEvent& event) override;
     /** Start-up, once, for a controller made with a start-up environment. */
     void enter_tree() override;
 
@@ -299,8 +327,15 @@ private:
     const QuilClockPort* _clock = nullptr;
     std::vector<PendingRemoval> _removals;
 
-    int64_t _now() const { return _clock->now_msec(); }
-    const Json& _state() const { return *self_state; }
+    // quil_main.cpp
+    /** Drops a cast the server left unanswered for 800 ms, then flushes the buffer. */
+    void _expire_pending_cast();
+    /** Repeats the own level-up effect every eighth of a second of the ceremony. */
+    void _step_ceremony(double dt);
+    /** The panels' state to the HUD and the zoom target. */
+    void _step_hud_and_zoom();
+    /** The feedback's results into the vignette and the two washes, when they were built. */
+    void _show_screen_effects();
 
     // quil_main_dispatch.cpp
     void _on_auth_ok(const Json& msg);
@@ -335,7 +370,6 @@ private:
     void _clear_target();
 
     // quil_main_hooks.cpp: features built elsewhere
-    void _try_attack(int skill_idx, bool is_retry = false);
     void _on_combat(const Json& msg);
     void _on_heal(const Json& msg);
     void _on_shout(const Json& msg);
@@ -344,7 +378,6 @@ private:
     void _trib_clear_all();
     void _trib_forget(const Json& id);
     void _trib_sync_self();
-    void _path_cancel(std::string_view msg = {});
     bool _path_plan_leg();
     void _derive_story_phase();
     void _update_objective();
@@ -381,6 +414,8 @@ private:
     void _build_ui_layer();
     void _connect_hud();
     void _build_screens();
+    /** The darkening and flash washes, full screen at the back of the overlay layer. */
+    void _build_trib_overlays();
     void _start_autologin();
 
     std::unique_ptr<QuilStartupEnv> _env;  /**< set only for a controller that starts itself */

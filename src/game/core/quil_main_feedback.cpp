@@ -1,4 +1,4 @@
-// Small services other features lean on: banner, arrival line, shake, the quest tracker's
+// Small services other features lean on: banner, arrival line, the quest tracker's
 // record, the hand-over of the state to the panels and the switch to the game view.
 #include "game/core/quil_main.h"
 
@@ -35,12 +35,6 @@ std::string first_text(const Json& rec, std::string_view a, std::string_view b) 
 
 void QuilMain::show_banner(std::string_view text, std::string_view sub, double dur) {
     _screens->show_banner(text, sub, dur);
-}
-
-void QuilMain::_add_shake(double mag, double dur) {
-    _shake_mag = std::max(_shake_mag, mag);
-    _shake_t = std::max(_shake_t, dur);
-    _shake_dur = std::max(_shake_dur, dur);
 }
 
 std::string QuilMain::_arrival_line() const {

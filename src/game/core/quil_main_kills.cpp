@@ -39,8 +39,8 @@ void QuilMain::_on_monster_die(const Json& msg) {
         fx.spawn_burst(pos - Vec2{0, 56}, boss ? eng::Color{1.0f, 0.62f, 0.3f} : eng::Color{1.0f, 0.8f, 0.4f}, boss);
         fx.spawn_ring(pos - Vec2{0, 4}, {1.0f, 0.78f, 0.38f}, boss ? 110.0f : 64.0f);
         if (boss) {
-            _add_shake(6.0, 0.35);
-            _hitstop_t = std::max(_hitstop_t, 0.09);
+            feedback._add_shake(6.0, 0.35);
+            feedback._hitstop_t = std::max(feedback._hitstop_t, 0.09);
         }
     }
     if (auto_on) _auto_retarget_t = std::max(_auto_retarget_t, 0.28);
@@ -111,8 +111,8 @@ void QuilMain::_on_dead(const Json& msg) {
     _set_auto_silent(false);
     _path_cancel();
     _clear_target();
-    _hurt_flash = 1.0;
-    _add_shake(7.0, 0.4);
+    feedback._hurt_flash = 1.0;
+    feedback._add_shake(7.0, 0.4);
     if (QuilActorPort* me = world->self_actor()) me->set_dead(true);
     std::string loss = d.tuvi_loss > 0 ? "Mất " + std::to_string(d.tuvi_loss) + " tu vi · " : "Không mất tu vi · ";
     show_banner("Đã ngã xuống", loss + "hồi sinh sau " + std::to_string(d.respawn_in) + " giây", 3.4);
@@ -123,7 +123,7 @@ void QuilMain::_on_respawned(const Json& msg) {
     auto r = Msgs::respawned(msg);
     _dead = false;
     _just_respawned = true;
-    _hurt_flash = 0.0;
+    feedback._hurt_flash = 0.0;
     hud->hide_dead();
     if (r.map && !r.map->empty() && *r.map != world->map_id()) {
         _set_map(Json{{"id", *r.map}}, true);

@@ -2,6 +2,7 @@
 #include "game/core/quil_main.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "game/net/quil_server_msgs.h"
@@ -11,6 +12,12 @@ using eng::Json;
 using Msgs = QuilServerMsgs;
 
 namespace {
+
+/** The four facings that sprites use, as values made once. */
+const std::array<Json, 4>& facing_values() {
+    static const std::array<Json, 4> values = {Json("down"), Json("right"), Json("up"), Json("left")};
+    return values;
+}
 
 /** Deep equality that ignores key order inside records. */
 bool same_value(const Json& a, const Json& b) {
@@ -130,7 +137,21 @@ void QuilMain::_set_facing(const Json& f) {
         self_facing = eng::as_num(f) < 0.0 ? "left" : "right";
     }
     self_dir = self_facing == "left" ? -1 : 1;
-    if (QuilActorPort* me = world->self_actor()) me->set_facing(Json(self_facing));
+    if (QuilActorPort* me = world->self_actor()) me->set_facing(_facing_value());
+}
+
+void QuilMain::_face_toward(eng::Vec2 point) {
+    const std::string_view facing = QuilActor::facing_from_vec(point - self_pos, self_facing);
+    for (const Json& value : facing_values()) {
+        if (value.get_ref<const std::string&>() == facing) _set_facing(value);
+    }
+}
+
+const Json& QuilMain::_facing_value() const {
+    for (const Json& value : facing_values()) {
+        if (value.get_ref<const std::string&>() == self_facing) return value;
+    }
+    return facing_values()[0];
 }
 
 eng::Vec2 QuilMain::_actor_world_pos(const QuilActorPort* actor, eng::Vec2 fallback) {

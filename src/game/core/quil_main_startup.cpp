@@ -134,10 +134,7 @@ void QuilMain::_connect_hud() {
 }
 
 void QuilMain::_build_screens() {
-    _trib_dark = ui_layer->make_child<eng::Node>("trib_dark");
-    _trib_flash = ui_layer->make_child<eng::Node>("trib_flash");
-    ui_layer->move_child(_trib_dark, 0);
-    ui_layer->move_child(_trib_flash, 1);
+    _build_trib_overlays();
     _build_banner();
     _trib_dialog = add_hidden(*ui_layer, "trib_dialog");
     _build_login();
@@ -150,6 +147,19 @@ void QuilMain::_build_screens() {
     _own_defs = std::make_unique<QuilDefsBridge>();
     _own_clock = std::make_unique<QuilTreeClock>(*tree());
     _wire(QuilMainPorts{net, world, hud, panels, _own_screens.get(), _own_defs.get(), _own_clock.get(), sect_choice});
+}
+
+void QuilMain::_build_trib_overlays() {
+    // At the back of the overlay layer, so the washes tint the world and never the HUD.
+    _trib_dark = ui_layer->make_child<eng::ColorRect>(eng::Color{0.055f, 0.014f, 0.026f, 0.0f}, "trib_dark");
+    _trib_flash = ui_layer->make_child<eng::ColorRect>(eng::Color{0.82f, 0.88f, 1.0f, 0.0f}, "trib_flash");
+    for (eng::ColorRect* wash : {_trib_dark, _trib_flash}) {
+        wash->set_anchors_preset(eng::LayoutPreset::FullRect);
+        wash->set_pointer_filter(eng::PointerFilter::Ignore);
+        wash->hide();
+    }
+    ui_layer->move_child(_trib_dark, 0);
+    ui_layer->move_child(_trib_flash, 1);
 }
 
 void QuilMain::_screen_bg(eng::Node& parent) {

@@ -12,6 +12,7 @@
 #include "game/hud/quil_chat_window.h"
 #include "game/hud/quil_combat_cluster.h"
 #include "game/hud/quil_cultivation_bar.h"
+#include "game/hud/quil_dialogue_box.h"
 #include "game/hud/quil_hud_menu.h"
 #include "game/hud/quil_minimap_panel.h"
 #include "game/hud/quil_quest_tracker.h"
@@ -170,6 +171,10 @@ void QuilHud::set_self(const eng::Json& state) {
     _self = eng::make_json_ref(state);
     refresh_skills();
 }
+void QuilHud::hide_dialogue() {
+    if (_built) _dialogue->hide();
+}
+bool QuilHud::breakthrough_shown() const { return _built && _cultivation->_break_btn->visible(); }
 
 // Shown by the status, notices, minimap and combat-control parts of the HUD; until then these
 // take the call and show nothing.
@@ -178,3 +183,6 @@ void QuilHud::set_quest(const eng::Json&, bool) {}
 void QuilHud::show_dead(double) {}
 void QuilHud::hide_dead() {}
 void QuilHud::hide_tribulation() {}
+void QuilHud::set_minimap(const QuilMinimap&) {}
+void QuilHud::set_trial(std::string_view, double, double) {}
+void QuilHud::set_boss(std::string_view, double, double) {}

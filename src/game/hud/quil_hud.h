@@ -156,9 +156,9 @@ public:
 
     // ---- operations ---------------------------------------------------------------------------
     /** Closes the menu grid if it is open or shown (every frame while a panel is open). */
-    void close_menu();
+    void close_menu() override;
     /** The chat is open and its field has the keyboard focus: keys are the field's. */
-    bool chat_focused() const;
+    bool chat_focused() const override;
     /** Never opens while a panel is open. */
     void _set_menu_open(bool open);
     void _set_chat_open(bool open);
@@ -177,7 +177,7 @@ public:
     /** The four slots and, in the desktop layout, the hotbar, from the kept player state. */
     void refresh_skills();
     /** The skills on the hotbar's keys 1 to 7 (the number keys use them too). */
-    std::vector<int> hotbar_order() const;
+    std::vector<int> hotbar_order() const override;
     QuilSkillPage _default_page2(int sect, int branch) const;
     /** Puts a skill (clamped to 0..7) on a slot 0..3 of the current page, saves and says so. */
     void assign_skill(int slot, int skill_idx);
@@ -189,7 +189,7 @@ public:
 
     // ---- touch controls (quil_hud_combat.cpp; the joystick is QuilJoystick's) ----------------
     /** The movement the joystick asks for: zero, or one of eight directions times 0.3..1. */
-    eng::Vec2 move_vec() const { return _joystick.move_vec; }
+    eng::Vec2 move_vec() const override { return _joystick.move_vec; }
     eng::Vec2 _joy_centre() const { return _joystick._joy_centre(); }
     void _joy_update(eng::Vec2 point) { _joystick._joy_update(point); }
     void _joy_release() { _joystick._joy_release(); }
@@ -199,7 +199,6 @@ public:
     void _open_picker(int slot);
     /** The picker, once one was built. */
     eng::Handle<QuilSkillPicker> _picker;
-    bool dialogue_open() const;
 
     // ---- the main controller's port ---------------------------------------------------------
     void set_visible(bool v) override;
@@ -215,6 +214,13 @@ public:
     void set_potions(int hp_count, int mp_count) override;
     void start_cooldown(int idx, double cd) override;
     bool cooldown_ready(int idx) const override;
+    bool dialogue_open() const override;
+    void hide_dialogue() override;
+    void set_panels_open(bool open) override { panels_open = open; }
+    void set_minimap(const QuilMinimap& minimap) override;
+    void set_trial(std::string_view text, double guardian_hp = -1.0, double guardian_max = 1.0) override;
+    void set_boss(std::string_view name, double hp, double hp_max) override;
+    bool breakthrough_shown() const override;
 
 protected:
     void enter_tree() override;

@@ -282,6 +282,7 @@ public:
     void set_position(eng::Vec2 p) override { eng::Node::set_position(p); }
     bool dead() const override { return _dead; }
     bool boss() const override { return is_boss; }
+    void set_act(std::string_view a) override { act = a; }
 
     /** The strip choice's last inputs and answer. */
     mutable QuilStripMemo _strip_memo;

@@ -37,28 +37,6 @@
 
 class QuilFxLayer;
 
-/** One monster as the world hands it on (target choice, AUTO, the minimap). */
-struct QuilMonsterSnapshot {
-    eng::Json id;         /**< the registry key as received */
-    eng::Vec2 pos;        /**< x, y: the last server position, not the drawn one */
-    double hp = 0.0;
-    double hp_max = 0.0;
-    bool dead = false;
-    std::string species;
-    bool boss = false;
-    std::string name;
-};
-
-/** What the minimap draws of the current map. */
-struct QuilMinimapTerrain {
-    std::vector<eng::Rect2> paths;
-    eng::Rect2 plaza;                    /**< zero size: none */
-    std::vector<eng::Rect2> water;
-    std::vector<eng::Rect2> buildings;   /**< one per house-like prop of the layout itself */
-    eng::Color base_col{0.36f, 0.55f, 0.28f};
-    eng::Color path_col{0.62f, 0.5f, 0.34f};
-};
-
 class QuilWorld : public eng::Node, public QuilWorldPort {
 public:
     using Json = eng::Json;
@@ -69,8 +47,6 @@ public:
 
     // ---- constants --------------------------------------------------------------------------
     static constexpr double CHAR_H = 128.0;     /**< px: every player, and NPCs without a height */
-    static constexpr double BASE_ZOOM = 0.5;    /**< the world drawn at half size */
-    static constexpr double TRIB_ZOOM = 0.42;   /**< while the own character undergoes a tribulation */
     /** MONSTER_H: a species' drawn height, px (190 for an unlisted boss, else 104). */
     static double monster_h(std::string_view species, bool boss);
     /** MONSTER_COL: a species' body colour. */
@@ -111,7 +87,7 @@ public:
     /** The visible viewport in canvas px: the interface's area, else the base canvas. */
     eng::Vec2 view_size() const;
     eng::Vec2 visible_world_size() const;
-    void set_zoom_target(double z);
+    void set_zoom_target(double z) override;
     eng::Vec2 screen_to_world(eng::Vec2 pos) const;
     /** The camera centre nearest to p that keeps the map filling the view (small maps centred). */
     eng::Vec2 clamp_cam(eng::Vec2 p) const;
@@ -137,7 +113,7 @@ public:
     QuilActor* monster_actor(const Json& id) override;
     eng::Vec2 monster_world_pos(const Json& id) const override;
     /** Every monster in registry order; the list is the world's own, refilled by each call. */
-    const std::vector<QuilMonsterSnapshot>& monsters_snapshot();
+    const std::vector<QuilMonsterSnapshot>& monsters_snapshot() override;
     void set_selected_monster(const Json& id) override;
 
     // ---- NPCs and the own actor (quil_world_npcs.cpp) ---------------------------------------
@@ -197,7 +173,7 @@ public:
     /** "kind@x,y on ground" for every bare vegetation prop on stone or water; empty when none. */
     std::vector<std::string> vegetation_violations() const;
     /** Built with the map; the minimap reads it every frame. */
-    const QuilMinimapTerrain& minimap_terrain() const { return _terrain; }
+    const QuilMinimapTerrain& minimap_terrain() const override { return _terrain; }
     /** The own flying sword's grade while the own character rides it, else 0. */
     int self_fly_grade() const;
 
@@ -215,6 +191,16 @@ public:
     void set_player_level(int level) override { player_level = level; }
     QuilFxPort& fx() override;
     eng::TextureRegion char_tex(int sect, std::string_view gender) const override;
+    eng::Vec2 map_size() const override { return {float(map_w), float(map_h)}; }
+    const Json& map_portals() const override { return portals; }
+    /** The shake: the camera's next application puts the view back. */
+    void offset_view(eng::Vec2 offset) override { set_position(position() + offset); }
+    eng::Vec2 collide(eng::Vec2 pos, float radius, QuilFlight flight) const override {
+        return collide(pos, radius, flight == QuilFlight::Flying ? Move::Fly : Move::Walk);
+    }
+    bool is_blocked(eng::Vec2 pos, float radius, QuilFlight flight) const override {
+        return is_blocked(pos, radius, flight == QuilFlight::Flying ? Move::Fly : Move::Walk);
+    }
 
     // ---- children and randomness ------------------------------------------------------------
     GroundLayer* ground_layer() const { return _ground; }

@@ -1,0 +1,45 @@
+// The game view's keys: presses (not repeats) that no control took, only in the game view and
+// never while the chat line has the focus. Movement keys are not presses: the frame step reads
+// whether they are held.
+#include "engine/input/input_event.h"
+#include "game/core/quil_main.h"
+
+using eng::Key;
+
+bool QuilMain::unhandled_input(const eng::InputEvent& event) {
+    const auto* key = event.as<eng::KeyEvent>();
+    if (!key || !key->pressed || key->echo || !_in_game || hud->chat_focused()) return false;
+    return _on_game_key(key->key);
+}
+
+bool QuilMain::_on_game_key(Key key) {
+    if (key >= Key::Num1 && key <= Key::Num7) {
+        const size_t place = size_t(key) - size_t(Key::Num1);
+        const std::vector<int> order = hud->hotbar_order();
+        if (place < order.size()) _try_attack(order[place]);
+        return true;
+    }
+    switch (key) {
+        case Key::J: _try_attack(0); break;
+        case Key::Q: _use_potion("hp"); break;
+        case Key::R: _use_potion("mp"); break;
+        case Key::Space: _dodge(); break;
+        case Key::F: _toggle_fly(); break;
+        case Key::P: _toggle_pk(); break;
+        case Key::T: _set_auto(!auto_on); break;
+        case Key::B:
+            if (hud->breakthrough_shown()) _show_trib_confirm();
+            break;
+        case Key::E: _on_interact(); break;
+        case Key::Enter:
+        case Key::KpEnter:
+            if (hud->dialogue_open()) _dialogue_advance();
+            break;
+        case Key::Escape:
+            panels->close();
+            hud->hide_dialogue();
+            break;
+        default: return false;
+    }
+    return true;
+}
