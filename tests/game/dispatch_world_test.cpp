@@ -3,6 +3,7 @@
 
 #include "engine/scene/scene_tree.h"
 #include "support/dispatch_harness.h"
+#include "support/frame_harness.h"
 
 using eng::Json;
 
@@ -160,25 +161,14 @@ TEST_F(DispatchWorld, RecordedKillAndLootStream) {
 namespace {
 
 TEST(DispatchWorldFrames, TheFrameStepRemovesCorpsesOnTheClock) {
-    CallLog log;
-    FakeWorld world{log};
-    RecordingHud hud{log};
-    RecordingPanels panels{log};
-    RecordingNet net{log};
-    RecordingScreens screens{log};
-    FakeDefs defs;
-    ManualClock clock;
-    auto owned = std::make_unique<QuilMain>(QuilMainPorts{&net, &world, &hud, &panels, &screens, &defs, &clock});
-    QuilMain& main = *owned;
-    eng::SceneTree tree(std::move(owned));
-
-    main._on_message(*eng::parse_json(R"({"t":"monster_spawn","monster":{"id":3}})"));
-    main._on_message(*eng::parse_json(R"({"t":"monster_die","id":3})"));
-    tree.step(5.0);  // frame time does not count: the clock has not moved
-    EXPECT_NE(world.monster("3"), nullptr);
-    clock.now += 1400;
-    tree.step(0.016);
-    EXPECT_EQ(world.monster("3"), nullptr);
+    FrameHarness h;
+    h.main._on_message(*eng::parse_json(R"({"t":"monster_spawn","monster":{"id":3}})"));
+    h.main._on_message(*eng::parse_json(R"({"t":"monster_die","id":3})"));
+    h.loop.tree.step(5.0);  // frame time does not count: the clock has not moved
+    EXPECT_NE(h.world.monster("3"), nullptr);
+    h.loop.clock.advance_ms(1400);
+    h.loop.tree.step(0.016);
+    EXPECT_EQ(h.world.monster("3"), nullptr);
 }
 
 }  // namespace

@@ -4,19 +4,11 @@
 #include <string_view>
 
 #include "game/core/quil_main.h"
-#include "support/recording_ports.h"
+#include "support/recording_doubles.h"
 
-struct DispatchHarness {
-    CallLog log;
-    FakeWorld world{log};
-    RecordingHud hud{log};
-    RecordingPanels panels{log};
-    RecordingNet net{log};
-    RecordingScreens screens{log};
-    RecordingSectChoice sect_choice{log};
-    FakeDefs defs;
+struct DispatchHarness : RecordingDoubles {
     ManualClock clock;
-    QuilMain main{QuilMainPorts{&net, &world, &hud, &panels, &screens, &defs, &clock, &sect_choice}};
+    QuilMain main{ports(clock)};
 
     /** Parses like the network client (non-objects dropped) and dispatches. */
     void feed(std::string_view text);

@@ -6,10 +6,7 @@ using eng::Json;
 
 namespace {
 
-QuilMain& make_main(FrameHarness& h) {
-    return *h.loop.root().make_child<QuilMain>(QuilMainPorts{&h.net, &h.world, &h.hud, &h.panels, &h.screens,
-                                                             &h.defs, &h.clock, &h.sect_choice});
-}
+QuilMain& make_main(FrameHarness& h) { return *h.loop.root().make_child<QuilMain>(h.ports(h.clock)); }
 
 }  // namespace
 

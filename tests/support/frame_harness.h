@@ -9,17 +9,9 @@
 #include "game/core/quil_main.h"
 #include "game/core/quil_tree_clock.h"
 #include "support/headless_loop.h"
-#include "support/recording_ports.h"
+#include "support/recording_doubles.h"
 
-struct FrameHarness {
-    CallLog log;
-    FakeWorld world{log};
-    RecordingHud hud{log};
-    RecordingPanels panels{log};
-    RecordingNet net{log};
-    RecordingScreens screens{log};
-    RecordingSectChoice sect_choice{log};
-    FakeDefs defs;
+struct FrameHarness : RecordingDoubles {
     test::HeadlessLoop loop;  /**< after the doubles: the controller it owns goes first */
     QuilTreeClock clock{loop.tree};
     QuilMain& main;
