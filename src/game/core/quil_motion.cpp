@@ -108,7 +108,7 @@ double QuilMotion::_basic_range() const {
 void QuilMotion::_move(Vec2 mv, double dt) {
     const Json& state = _main._state();
     const float mag = mv.length();
-    const std::string_view mount = _main.actions._mount();
+    const std::string mount = _main.actions._mount();
     const bool walking = mag > MIN_INPUT && mag < WALK_BELOW && mount.empty();
     double factor = _main.defs().mount_speed(mount, quil_text_of(state, "phiKiem", "tanquang"));
     if (!std::isfinite(factor)) factor = 1.0;

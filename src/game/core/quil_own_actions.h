@@ -2,6 +2,7 @@
 // What the player does with the own character besides moving and casting: the mount and the
 // flying sword, and travel through portals with its cooldown.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class QuilMain;
@@ -15,7 +16,7 @@ public:
     QuilOwnActions& operator=(const QuilOwnActions&) = delete;
 
     /** "sword" while riding or flying (any mount is the flying sword), "" on foot. */
-    std::string_view _mount() const;
+    std::string _mount() const;
     bool _flying() const { return _mount() == "sword"; }
     /** Asks the server for another map; a negative arrival coordinate leaves it to the server. */
     void _teleport(std::string_view map_id, double to_x = -1.0, double to_y = -1.0);
