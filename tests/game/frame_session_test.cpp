@@ -41,3 +41,16 @@ TEST(FrameSession, AHeldKeyReachesTheServerAsRunningMovesAtMostEveryTenthOfASeco
         EXPECT_EQ(runs[i]["dir"], "up");
     }
 }
+
+TEST(FrameSession, RunningNorthInTheVillageStopsAtTheHouseInTheWay) {
+    InGameRig rig;
+    ASSERT_TRUE(rig.ok);
+    rig.main->_on_message(Json{{"t", "enter_ok"},
+                               {"self", {{"id", 7}, {"name", "Lâm Phong"}, {"level", 12}, {"hp", 100},
+                                         {"hpMax", 100}, {"x", 640}, {"y", 1120}}},
+                               {"map", {{"id", "village"}}}});
+    rig.tree.input().route(eng::synthetic_key(eng::Key::W, true));
+    for (int i = 0; i < 300; ++i) rig.tree.step(1.0 / 60.0);
+    EXPECT_LT(rig.main->self_pos.y, 1100.0f) << "it ran";
+    EXPECT_GE(rig.main->self_pos.y, 980.0f) << "through the house at " << rig.main->self_pos.x;
+}

@@ -172,7 +172,10 @@ const Json& null_json() {
 
 std::string id_text(const Json& v) {
     if (v.is_string()) return v.get_ref<const std::string&>();
-    if (v.is_number_integer()) return v.dump();
+    // to_string rather than dump: the same digits, and no allocation for the short ids that
+    // per-frame lookups use.
+    if (v.is_number_unsigned()) return std::to_string(v.get<uint64_t>());
+    if (v.is_number_integer()) return std::to_string(v.get<int64_t>());
     if (v.is_number_float()) {
         double d = v.get<double>();
         if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e15) {
