@@ -190,3 +190,70 @@ TEST_F(UiLineEdit, ALongTextShowsOnlyWhatFitsAroundTheCaret) {
 }
 
 }  // namespace
+
+namespace {
+
+/** x of the first text the field recorded, in its own coordinates; NaN when none. */
+float drawn_text_x(const Node& n) {
+    const DrawList& l = n.draw_list();
+    for (const DrawCommand& c : l.commands()) {
+        if (c.op == DrawOp::Text) return l.points()[c.points].x;
+    }
+    return std::nanf("");
+}
+
+TEST_F(UiLineEdit, AlignmentPlacesTextCaretAndPointerPlacement) {
+    // The default box: margins 8, a 400 px field leaves 384 px, 2 of them for the caret.
+    const Font font = gui.font(font_role::Regular, 18);
+    const float w = std::round(fonts.measure(font, "ABCD"));
+    const struct {
+        HAlign align;
+        float text_x;
+        int caret_after_centre_click;
+    } cases[] = {
+        {HAlign::Left, 8, 4},
+        {HAlign::Center, 8 + std::floor((382 - fonts.measure(font, "ABCD")) * 0.5f), 2},
+        {HAlign::Right, 8 + std::floor(382 - fonts.measure(font, "ABCD")), 0},
+    };
+    for (const auto& c : cases) {
+        LineEdit* f = add<LineEdit>({10, 10, 400, 44});
+        f->set_align(c.align);
+        f->grab_focus();
+        type("ABCD");
+        redraw(tree);
+        EXPECT_NEAR(drawn_text_x(*f), c.text_x, 1.0f) << int(c.align);
+        // The caret sits right after the text, wherever it is.
+        float caret_x = -1;
+        for (const DrawCommand& d : f->draw_list().commands()) {
+            if (d.op == DrawOp::Fill && d.color == Color{1, 1, 1, 1}) caret_x = f->draw_list().points()[d.points].x;
+        }
+        EXPECT_NEAR(caret_x, c.text_x + w, 1.5f) << int(c.align);
+        click({10 + 200, 32});
+        EXPECT_EQ(f->caret(), c.caret_after_centre_click) << int(c.align);
+        f->queue_free();
+        frame();
+    }
+}
+
+TEST_F(UiLineEdit, CentredPlaceholderAndTextWiderThanTheField) {
+    LineEdit* f = add<LineEdit>({10, 10, 160, 44});
+    f->set_align(HAlign::Center);
+    f->set_placeholder("Mã");
+    redraw(tree);
+    const Font font = gui.font(font_role::Regular, 18);
+    EXPECT_NEAR(drawn_text_x(*f), 8 + std::floor((142 - fonts.measure(font, "Mã")) * 0.5f), 1.0f);
+    // Too wide to centre: it scrolls as a left-aligned field does, the caret's end in view.
+    f->grab_focus();
+    const std::string long_text = "Đi săn boss ở Rừng Sau Thôn không, đạo hữu?";
+    type(long_text);
+    redraw(tree);
+    std::string shown = drawn_text(*f);
+    shown.pop_back();
+    EXPECT_TRUE(long_text.ends_with(shown)) << shown;
+    EXPECT_LE(fonts.measure(font, shown), 160.0f);
+    key(Key::Home);
+    redraw(tree);
+    EXPECT_NEAR(drawn_text_x(*f), 8, 1.0f);
+}
+
+}  // namespace

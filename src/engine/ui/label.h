@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/align.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text_wrap.h"
 
 namespace eng {
-
-enum class HAlign { Left, Center, Right };
-enum class VAlign { Top, Center, Bottom };
 
 class Label : public Control {
 public:

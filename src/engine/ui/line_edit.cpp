@@ -73,6 +73,11 @@ void LineEdit::set_style(StyleBox normal, StyleBox focused) {
     update_minimum_size();
 }
 
+void LineEdit::set_align(HAlign a) {
+    _align = a;
+    queue_redraw();
+}
+
 void LineEdit::set_secret(bool on) {
     _secret = on;
     queue_redraw();
@@ -245,8 +250,14 @@ float LineEdit::x_of(int i) const {
     return g->fonts().measure(text_font(), utf8::prefix(s, cps));
 }
 
+float LineEdit::align_offset(const Rect2& in, float text_w) const {
+    const float room = in.w - CARET_WIDTH - text_w;
+    return room > 0.0f ? std::floor(room * align_factor(_align)) : 0.0f;
+}
+
 int LineEdit::index_at(float x) const {
-    float local = x - (has_focus() ? _focused : _normal).content_rect(local_rect()).x + _scroll;
+    const Rect2 in = box().content_rect(local_rect());
+    float local = x - in.x - align_offset(in, x_of(length())) + _scroll;
     int best = 0;
     for (int i = 1; i <= length(); ++i) {
         float mid = (x_of(i - 1) + x_of(i)) * 0.5f;
@@ -264,24 +275,29 @@ Vec2 LineEdit::minimum_size() const {
 
 void LineEdit::draw(Canvas& c) {
     bool focused = has_focus();
-    const StyleBox& box = focused ? _focused : _normal;
-    box.draw(c, local_rect());
+    box().draw(c, local_rect());
     Gui* g = gui();
     if (!g) return;
-    Rect2 in = box.content_rect(local_rect());
+    Rect2 in = box().content_rect(local_rect());
     Font f = text_font();
     FontMetrics m = g->fonts().metrics(f);
     float caret_x = x_of(_caret);
+    const float offset = align_offset(in, x_of(length()));
+    if (offset > 0.0f) _scroll = 0.0f;  // the text fits: nothing to scroll
     if (caret_x - _scroll > in.w - CARET_WIDTH) _scroll = caret_x - in.w + CARET_WIDTH;
     if (caret_x - _scroll < 0.0f) _scroll = caret_x;
+    caret_x += offset;
     float base = std::round(in.y + (in.h - m.line_height) * 0.5f + m.ascent);
     float top = base - m.ascent;
     if (focused && has_selection()) {
-        float a = x_of(selection_from()) - _scroll, b = x_of(selection_to()) - _scroll;
+        float a = offset + x_of(selection_from()) - _scroll, b = offset + x_of(selection_to()) - _scroll;
         c.rect({in.x + std::max(0.0f, a), top, std::min(b, in.w) - std::max(0.0f, a), m.line_height}, _selection_color);
     }
     if (_cps.empty()) {
-        if (!_placeholder.empty()) c.text(f, {in.x, base}, _placeholder, _placeholder_color);
+        if (!_placeholder.empty()) {
+            const float x = align_offset(in, g->fonts().measure(f, _placeholder));
+            c.text(f, {in.x + x, base}, _placeholder, _placeholder_color);
+        }
     } else {
         // Only the characters wholly inside the field are drawn: a long text never spills out.
         int first = 0, last = length();
@@ -289,7 +305,7 @@ void LineEdit::draw(Canvas& c) {
         while (last > first && x_of(last) - _scroll > in.w + 0.5f) --last;
         std::string_view all = shown();
         size_t a = utf8::byte_offset(all, size_t(first)), b = utf8::byte_offset(all, size_t(last));
-        c.text(f, {std::round(in.x + x_of(first) - _scroll), base}, all.substr(a, b - a), _text_color);
+        c.text(f, {std::round(in.x + offset + x_of(first) - _scroll), base}, all.substr(a, b - a), _text_color);
     }
     if (focused) c.rect({std::round(in.x + caret_x - _scroll), top, CARET_WIDTH, m.line_height}, _caret_color);
 }

@@ -4,8 +4,12 @@
 // text included); Backspace, Delete, Left/Right (Shift extends the selection), Home/End and
 // Ctrl+A edit, Enter submits. While focused the field takes every character key, so typing
 // never reaches the game's shortcuts. Secret mode draws one mask glyph per character.
+// Text that fits sits left, centred or right in the field (the caret, the selection and pointer
+// placement follow it); text wider than the field scrolls to keep the caret shown, whatever the
+// alignment.
 #include <string>
 
+#include "engine/ui/align.h"
 #include "engine/ui/control.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/style_box.h"
@@ -27,6 +31,9 @@ public:
     void set_caret_color(Color c) { _caret_color = c; queue_redraw(); }
     void set_selection_color(Color c) { _selection_color = c; queue_redraw(); }
     void set_style(StyleBox normal, StyleBox focused);
+    /** Where text that fits sits, the placeholder included. */
+    void set_align(HAlign a);
+    HAlign align() const { return _align; }
     const StyleBox& normal_style() const { return _normal; }
     const StyleBox& focused_style() const { return _focused; }
 
@@ -87,6 +94,9 @@ private:
     /** x of the caret before code point i, in content coordinates. */
     float x_of(int i) const;
     int index_at(float x) const;
+    /** px before the text in the content box in: the alignment's share of the room left, 0 when none. */
+    float align_offset(const Rect2& in, float text_w) const;
+    const StyleBox& box() const { return has_focus() ? _focused : _normal; }
     Font text_font() const;
 
     std::u32string _cps;           /**< the text, one entry per code point */
@@ -106,6 +116,7 @@ private:
     int _sel_from = 0, _sel_to = 0;
     int _max_len = 0;
     float _scroll = 0.0f;          /**< px the text is shifted left to keep the caret shown */
+    HAlign _align = HAlign::Left;
     bool _secret = false;
     bool _dragging = false;
     bool _system_kb = false;
