@@ -27,6 +27,7 @@ class Node;
 class Panel;
 class ProgressBar;
 class Resources;
+class Slider;
 class TextureCache;
 class TouchScroll;
 }  // namespace eng
@@ -104,6 +105,9 @@ public:
      *  rect's size only when that size is not zero. */
     static eng::TextureRect* texture_rect(eng::Node& parent, eng::Texture texture, eng::Rect2 rect,
                                           eng::Stretch stretch = eng::Stretch::KeepAspectCentered);
+
+    /** A horizontal slider in the palette's colours; the caller sets its bounds and value. */
+    static eng::Slider* slider(eng::Node& parent, eng::Rect2 rect);
 
     /** The game's scrolling list: dragged by its content, its bar in the kit's colours. */
     static eng::TouchScroll* touch_scroll(eng::Node& parent, eng::Rect2 rect);
