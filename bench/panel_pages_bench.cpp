@@ -68,7 +68,12 @@ void panel_rebuild_skin(benchmark::State& state) {
     page_rebuild(state, "skin", "skin", [](QuilPanels&) {});
 }
 
+void panel_rebuild_shop_gear(benchmark::State& state) {
+    page_rebuild(state, "shop", "shop_gear", [](QuilPanels& p) { p._shop_tab = "gear"; });
+}
+
 }  // namespace
 
+BENCHMARK(panel_rebuild_shop_gear)->Unit(benchmark::kMillisecond);
 BENCHMARK(panel_rebuild_character)->Unit(benchmark::kMillisecond);
 BENCHMARK(panel_rebuild_skin)->Unit(benchmark::kMillisecond);

@@ -11,10 +11,16 @@
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
+#include "game/panels/quil_auto_page.h"
 #include "game/panels/quil_bag_page.h"
 #include "game/panels/quil_character_page.h"
+#include "game/panels/quil_checkin_page.h"
+#include "game/panels/quil_giftcode_page.h"
+#include "game/panels/quil_map_page.h"
 #include "game/panels/quil_outside_press.h"
 #include "game/panels/quil_panel_page.h"
+#include "game/panels/quil_rank_page.h"
+#include "game/panels/quil_shop_page.h"
 #include "game/panels/quil_wardrobe_page.h"
 #include "game/ui/quil_style.h"
 
@@ -63,6 +69,12 @@ QuilPanels::QuilPanels() : eng::Control("panels"), _rng(std::random_device{}()) 
     set_page("inventory", std::make_unique<QuilBagPage>());
     set_page("character", std::make_unique<QuilCharacterPage>());
     set_page("skin", std::make_unique<QuilWardrobePage>());
+    set_page("shop", std::make_unique<QuilShopPage>());
+    set_page("rank", std::make_unique<QuilRankPage>());
+    set_page("checkin", std::make_unique<QuilCheckinPage>());
+    set_page("giftcode", std::make_unique<QuilGiftcodePage>());
+    set_page("map", std::make_unique<QuilMapPage>());
+    set_page("auto", std::make_unique<QuilAutoPage>());
 }
 
 QuilPanels::~QuilPanels() = default;
