@@ -1,13 +1,64 @@
 // The service pages at 1280 x 720 drawn by the GL renderer and written as PNG pictures: both shop
 // tabs, the ranking with medals, the check-in, the gift code with a typed code, the world map and
-// the AUTO settings; every shown label stays inside the frame.
+// the AUTO settings; every shown label stays inside the frame. Pixels: the medals draw as glyphs,
+// today's check-in card is lit, the typed code sits in the field's middle.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "engine/ui/line_edit.h"
 #include "panels_capture_rig.h"
 #include "panels_page_query.h"
 
 namespace {
+
+bool near(eng::Color a, eng::Color b, float tol) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+/** The columns of r (screen px) holding a pixel far from its background, as [first, last]; {-1, -1} for none. */
+std::pair<int, int> inked_columns(const panels_test::CaptureRig& rig, eng::Rect2 r, eng::Color background) {
+    std::pair<int, int> span{-1, -1};
+    for (int x = int(r.x); x < int(r.end().x); ++x)
+        for (int y = int(r.y); y < int(r.end().y); ++y) {
+            if (near(rig.at({float(x), float(y)}), background, 0.2f)) continue;
+            if (span.first < 0) span.first = x;
+            span.second = x;
+            break;
+        }
+    return span;
+}
+
+/** A card's colour over the frame's background, as the screen shows it. */
+eng::Color over_frame(eng::Color c) {
+    const eng::Color frame{0.06f, 0.09f, 0.07f};
+    return {c.r * c.a + frame.r * (1 - c.a), c.g * c.a + frame.g * (1 - c.a), c.b * c.a + frame.b * (1 - c.a)};
+}
+
+void check_pixels(const panels_test::CaptureRig& rig, std::string_view file) {
+    eng::Node& body = *rig.panels->_body;
+    if (file == "rank.png") {
+        // The medal is its cell's only text: ink there means a glyph was found and drawn.
+        for (const char* medal : {"🥇", "🥈", "🥉"}) {
+            const eng::Label* l = panels_test::label_with(body, medal);
+            ASSERT_NE(l, nullptr) << medal;
+            const auto span = inked_columns(rig, l->global_rect(), over_frame({0.2f, 0.11f, 0.055f, 0.97f}));
+            EXPECT_GE(span.second - span.first, 8) << medal;
+        }
+    } else if (file == "checkin.png") {
+        const auto card_bg = [&](int day) {
+            const eng::Rect2 r = panels_test::label_with(body, "Ngày " + std::to_string(day))->parent_control()->global_rect();
+            return rig.at({r.center().x, r.end().y - 8});  // below the texts, above the border
+        };
+        EXPECT_TRUE(near(card_bg(4), over_frame({0.38f, 0.2f, 0.09f, 0.97f}), 0.03f)) << "today's card is lit";
+        for (int day : {1, 5, 7}) EXPECT_TRUE(near(card_bg(day), over_frame({0.2f, 0.11f, 0.055f, 0.97f}), 0.03f)) << day;
+    } else if (file == "giftcode.png") {
+        const eng::Rect2 field = rig.panels->keeper().field()->global_rect();
+        const auto span = inked_columns(rig, field.grown(-4), rig.at(field.position() + eng::Vec2{6, 6}));
+        ASSERT_GE(span.first, 0);
+        EXPECT_NEAR((span.first + span.second + 1) * 0.5f, field.center().x, 3.0f) << "the code sits in the middle";
+    }
+}
 
 TEST(ServicesCapture, SevenPages) {
     panels_test::CaptureRig rig;
@@ -40,6 +91,7 @@ TEST(ServicesCapture, SevenPages) {
         rig.render_to(s.file);
         const auto widest = rig.rightmost_label();
         EXPECT_LE(widest.right, rig.frame_right()) << widest.text;
+        check_pixels(rig, s.file);
     }
     // A tier above the player's realm: the lock in its button and the heading's whole line.
     p._shop_tab = "gear";

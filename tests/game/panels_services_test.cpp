@@ -113,6 +113,8 @@ TEST_F(Services, CheckinDaysTable) {
         {4, true, 4, 0, "Hôm nay đã điểm danh — mai quay lại nhé!", "Hôm nay đã điểm danh"},
         {7, false, 7, 0, "Phần quà hôm nay: Ngày 7", "Điểm danh hôm nay"},
         {0, false, 0, 1, "Phần quà hôm nay: Ngày 1", "Điểm danh hôm nay"},
+        {-3, false, 0, 1, "Phần quà hôm nay: Ngày 1", "Điểm danh hôm nay"},
+        {12, false, 7, 0, "Phần quà hôm nay: Ngày 7", "Điểm danh hôm nay"},
     };
     open("checkin");
     for (const auto& c : cases) {

@@ -42,7 +42,8 @@ std::string QuilCheckinPage::checkin_reward_text(const Json* entry) {
 
 void QuilCheckinPage::build(QuilPanels& host, eng::Control& body) {
     const Json& rewards = host.checkin_rewards.empty() ? QuilDefs::checkin_rewards() : host.checkin_rewards;
-    const int day = host.checkin_day;
+    // The server counts 0..7; anything else shows as the nearest of them.
+    const int day = std::clamp(host.checkin_day, 0, DAYS);
     const bool claimed = host.checkin_claimed;
     QuilStyle::label(body, "Mỗi ngày đăng nhập nhận một phần quà tu luyện.", 16, QuilStyle::MUTED, {0, 8}, Bold::No,
                      eng::HAlign::Center)
