@@ -46,6 +46,9 @@ const KindRow ROWS[] = {
     // bow shots
     {"truy_phong", "truy-phong"},
     {"lien_chau", "lien-chau"},
+    // bow sky strikes
+    {"tinh_ha", "tinh-ha"},
+    {"thien_vu", "thien-vu"},
 };
 
 constexpr int FRAMES = 50;

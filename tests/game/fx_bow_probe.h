@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fx_rig.h"
@@ -61,6 +62,20 @@ inline std::vector<ShownArrow> arrows_of(const eng::DrawList& list) {
 /** Whether two lists hold the same commands with the same points, colours and widths. */
 inline bool same_commands(const eng::DrawList& a, const eng::DrawList& b) {
     return a.commands().size() == b.commands().size() && (b.commands().empty() || fx_test::ends_with(a, b));
+}
+
+/** Twice the area the triangles of a fill cover, and twice the area of its outline. */
+inline std::pair<float, float> covered_and_outline(const test::DrawProbe& p, const eng::DrawList& list,
+                                                   const eng::DrawCommand& c) {
+    const auto pts = p.points(c);
+    float tri = 0, outline = 0;
+    for (uint32_t i = 0; i < c.aux_count; i += 3) {
+        const Vec2 a = pts[list.indices()[c.aux + i]], b = pts[list.indices()[c.aux + i + 1]],
+                   d = pts[list.indices()[c.aux + i + 2]];
+        tri += std::abs((b - a).cross(d - a));
+    }
+    for (size_t i = 0; i < pts.size(); ++i) outline += pts[i].cross(pts[(i + 1) % pts.size()]);
+    return {tri, std::abs(outline)};
 }
 
 /** The strokes of exactly n points. */

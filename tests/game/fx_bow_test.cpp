@@ -20,19 +20,6 @@ void expect_near(Vec2 a, Vec2 b, const char* what, float tol = 1e-3f) {
     EXPECT_NEAR(a.y, b.y, tol) << what;
 }
 
-/** Twice the area the triangles of a fill cover, and twice the area of its outline. */
-std::pair<float, float> covered_and_outline(const DrawProbe& p, const eng::DrawList& list, const eng::DrawCommand& c) {
-    const auto pts = p.points(c);
-    float tri = 0, outline = 0;
-    for (uint32_t i = 0; i < c.aux_count; i += 3) {
-        const Vec2 a = pts[list.indices()[c.aux + i]], b = pts[list.indices()[c.aux + i + 1]],
-                   d = pts[list.indices()[c.aux + i + 2]];
-        tri += std::abs((b - a).cross(d - a));
-    }
-    for (size_t i = 0; i < pts.size(); ++i) outline += pts[i].cross(pts[(i + 1) % pts.size()]);
-    return {tri, std::abs(outline)};
-}
-
 TEST(FxBowArrow, WidthScaleWidensOnlyTheMarkedNumbers) {
     // Length 200 along +x: the tip at x 104, the tail at −96; p points down (+y).
     eng::DrawList list;
@@ -77,7 +64,7 @@ TEST(FxBowArrow, FillsCoverExactlyTheirOutlinesAndFollowTheAngle) {
     const DrawProbe p(list);
     for (const eng::DrawCommand* f : p.of(DrawOp::Fill)) {
         EXPECT_EQ(f->flags & eng::draw_flag::Antialiased, 0) << "fills are plain";
-        const auto [tri, outline] = covered_and_outline(p, list, *f);
+        const auto [tri, outline] = bow_test::covered_and_outline(p, list, *f);
         EXPECT_NEAR(tri, outline, 1e-2f * outline);
     }
     const auto shown = bow_test::arrows_of(list);

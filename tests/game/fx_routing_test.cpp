@@ -41,6 +41,9 @@ const RouteRow ROUTE_ROWS[] = {
     // bow shots
     {"truy_phong", O, O, X},
     {"lien_chau", O, O, X},
+    // bow sky strikes
+    {"tinh_ha", O, O, X},
+    {"thien_vu", O, O, X},
 };
 
 class FxRouting : public fx_test::LayerRig {};

@@ -4,6 +4,7 @@
 #include "game/fx/quil_fx_kinds.h"
 
 #include "game/fx/quil_fx_bow_shots.h"
+#include "game/fx/quil_fx_bow_sky.h"
 #include "game/fx/quil_fx_glows.h"
 #include "game/fx/quil_fx_sword.h"
 
@@ -40,8 +41,8 @@ const Row ROWS[] = {
     {"lien_chau",  {nullptr, nullptr, _fx_lien_chau}},
 
     // ---- bow sky strikes
-    {"thien_vu",   {nullptr, nullptr, nullptr}},
-    {"tinh_ha",    {nullptr, nullptr, nullptr}},
+    {"thien_vu",   {nullptr, nullptr, _fx_thien_vu}},
+    {"tinh_ha",    {nullptr, nullptr, _fx_tinh_ha}},
 
     // ---- spirit clone
     {"nguyen_anh", {nullptr, nullptr, nullptr}},

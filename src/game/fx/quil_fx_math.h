@@ -50,4 +50,16 @@ inline std::span<const eng::Vec2> target_list(const fx_record& e) {
     return e.targets.empty() ? std::span<const eng::Vec2>(&e.to, 1) : e.targets.view();
 }
 
+/** The mean of the points, summed in double; the origin for none. */
+inline eng::Vec2 mean_point(std::span<const eng::Vec2> points) {
+    if (points.empty()) return {};
+    double x = 0.0, y = 0.0;
+    for (const eng::Vec2& p : points) {
+        x += p.x;
+        y += p.y;
+    }
+    const double n = double(points.size());
+    return {float(x / n), float(y / n)};
+}
+
 }  // namespace quil_fx
