@@ -13,14 +13,10 @@ namespace {
 
 using bow_test::arrows_of;
 using bow_test::bow_record;
+using bow_test::expect_near;
 using bow_test::paint_at;
 using eng::DrawOp;
 using eng::Vec2;
-
-void expect_near(Vec2 a, Vec2 b, const std::string& what, float tol = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol) << what;
-    EXPECT_NEAR(a.y, b.y, tol) << what;
-}
 
 /** Strokes of a width (the trails' and stars' lines are told apart by theirs). */
 size_t lines_of_width(const eng::DrawList& list, float width) {

@@ -13,15 +13,11 @@ namespace {
 
 using bow_test::arrows_of;
 using bow_test::bow_record;
+using bow_test::expect_near;
 using bow_test::paint_at;
 using eng::DrawOp;
 using eng::Vec2;
 using test::DrawProbe;
-
-void expect_near(Vec2 a, Vec2 b, const std::string& what, float tol = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol) << what;
-    EXPECT_NEAR(a.y, b.y, tol) << what;
-}
 
 const Vec2 FROM{560, 880};
 const std::vector<Vec2> THREE = {{830, 760}, {950, 720}, {1070, 750}};

@@ -11,14 +11,10 @@
 
 namespace {
 
+using bow_test::expect_near;
 using eng::DrawOp;
 using eng::Vec2;
 using test::DrawProbe;
-
-void expect_near(Vec2 a, Vec2 b, const char* what, float tol = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol) << what;
-    EXPECT_NEAR(a.y, b.y, tol) << what;
-}
 
 TEST(FxBowArrow, WidthScaleWidensOnlyTheMarkedNumbers) {
     // Length 200 along +x: the tip at x 104, the tail at −96; p points down (+y).

@@ -94,7 +94,7 @@ void bow_impact_star(eng::Canvas& c, Vec2 h, double q, const BowStar& star, int 
         const float a = eng::TAU * float(j) / float(star.rays) + star.phase_step * float(index);
         const Vec2 d{std::cos(a), 0.72f * std::sin(a)};
         c.line(h + d * (fq * star.g0), h + d * (fq * star.g1 + star.g2),
-               _ca(j % 2 == 0 ? star.ray_even : star.ray_odd, star.ray_alpha * b), star.width, Antialias::Yes);
+               _ca(bow_even_odd(j, star.ray_even, star.ray_odd), star.ray_alpha * b), star.width, Antialias::Yes);
     }
 }
 

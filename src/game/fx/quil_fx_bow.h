@@ -22,6 +22,9 @@ inline constexpr eng::Color BOW_GOLD{1.0f, 0.82f, 0.34f};
 inline constexpr eng::Color BOW_WIND{0.45f, 0.95f, 0.82f};
 inline constexpr eng::Color BOW_WHITE{1.0f, 1.0f, 1.0f};
 
+/** The even colour for an even index, else the odd one: the bow effects' alternating rays. */
+inline eng::Color bow_even_odd(int i, eng::Color even, eng::Color odd) { return i % 2 == 0 ? even : odd; }
+
 // ---- painters ---------------------------------------------------------------------------------
 
 /** One arrow centred on center along angle: halo, shaft, highlight, a dart head, two fletchings

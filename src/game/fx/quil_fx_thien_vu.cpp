@@ -22,8 +22,6 @@ constexpr Color WHITE{1.0f, 0.97f, 0.9f};
 constexpr double PIN_T = 1.15;   /**< s, the ring starts to contract and the targets are pinned */
 constexpr double BOOM_T = 2.15;  /**< s */
 
-Color even_odd(int i, Color even, Color odd) { return i % 2 == 0 ? even : odd; }
-
 float anchor_angle(int i) { return float(-eng::PI / 2 + eng::TAU * i / 7); }
 
 void ground_rings(eng::Canvas& c, const ThienVuSetup& s, double t) {
@@ -125,7 +123,7 @@ void apex_and_motes(eng::Canvas& c, const ThienVuSetup& s, double t, double wk, 
         const double h = _hash01(seed + 3.77 * i), a = eng::TAU * h + 0.35 * t;
         const Vec2 at = s.center + Vec2{float(s.rx * (0.35 + 0.6 * h) * std::cos(a)),
                                         float(s.ry * 0.8 * std::sin(a) - 60 - 150 * h + 9 * std::sin(3 * t + i))};
-        _glow_dot(c, at, 5.5f, even_odd(i, GOLD, WIND), 0.8 * s.fade * wk);
+        _glow_dot(c, at, 5.5f, bow_even_odd(i, GOLD, WIND), 0.8 * s.fade * wk);
     }
 }
 
@@ -172,7 +170,7 @@ void boom_rings_and_rays(eng::Canvas& c, const ThienVuSetup& s, double t, double
         const float a = float(eng::TAU * i / 26 + 0.12);
         const Vec2 d{std::cos(a), 0.55f * std::sin(a)};
         const Vec2 p0 = s.center + Vec2{0, -60} + d * (120 * fq);
-        c.line(p0, p0 + d * (70 * (1 - fq) + 18), _ca(even_odd(i, GOLD, WIND), 0.9 * s.fade * (1 - q)), 2.8f,
+        c.line(p0, p0 + d * (70 * (1 - fq) + 18), _ca(bow_even_odd(i, GOLD, WIND), 0.9 * s.fade * (1 - q)), 2.8f,
                Antialias::Yes);
     }
 }

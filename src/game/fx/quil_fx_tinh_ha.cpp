@@ -27,8 +27,6 @@ constexpr double LANDING = 0.8;     /**< s each landing burns */
 
 double impact_time(int i) { return 2.65 + 0.07 * i; }
 
-Color even_odd(int i, Color even, Color odd) { return i % 2 == 0 ? even : odd; }
-
 void fill3(eng::Canvas& c, Vec2 a, Vec2 b, Vec2 d, Color colour) {
     const Vec2 pts[] = {a, b, d};
     c.convex_polygon(pts, colour, Antialias::No);
@@ -122,8 +120,8 @@ void sun_halo_and_rays(eng::Canvas& c, const Sun& sun, double t) {
     for (int i = 0; i < 24; ++i) {
         const Vec2 d = Vec2::from_angle(float(eng::TAU * i / 24 + 0.35 * t));
         const float reach = sun.R * float(1.45 + 0.55 * std::abs(std::sin(3.1 * t + 1.7 * i)));
-        c.line(sun.sc + d * (0.92f * sun.R), sun.sc + d * reach, _ca(even_odd(i, GOLD, ORANGE), 0.34 * sun.grow * sun.sa),
-               5, Antialias::Yes);
+        const Color col = _ca(bow_even_odd(i, GOLD, ORANGE), 0.34 * sun.grow * sun.sa);
+        c.line(sun.sc + d * (0.92f * sun.R), sun.sc + d * reach, col, 5, Antialias::Yes);
     }
 }
 
@@ -134,7 +132,8 @@ void sun_tongues(eng::Canvas& c, const Sun& sun, double t) {
         const float l = R * float(0.42 + 0.3 * std::abs(std::sin(6 * t + 2.3 * i)));
         const Vec2 b = sun.sc + d * (0.94f * R);
         const Vec2 tip = sun.sc + d * (R + l) + side * (0.05f * R * float(std::sin(7 * t + i)));
-        fill3(c, b + side * (0.1f * R), b - side * (0.1f * R), tip, _ca(i % 3 == 0 ? ORANGE : GOLD, 0.82 * sun.grow * sun.sa));
+        const Color col = _ca(i % 3 == 0 ? ORANGE : GOLD, 0.82 * sun.grow * sun.sa);
+        fill3(c, b + side * (0.1f * R), b - side * (0.1f * R), tip, col);
     }
 }
 
@@ -143,11 +142,12 @@ void sun_wedges(eng::Canvas& c, const Sun& sun, double t) {
     for (int i = 0; i < 12; ++i) {
         const float a0 = float(eng::TAU * i / 12 + 0.12 * t), a1 = float(eng::TAU * (i + 1) / 12 + 0.12 * t);
         const Vec2 wc = sun.sc + Vec2::from_angle(0.5f * (a0 + a1)) * sep;
-        const Color col = even_odd(i, GOLD, ORANGE);
+        const Color col = bow_even_odd(i, GOLD, ORANGE);
         for (const float scale : {1.0f, 0.52f}) {
             Points<8> pts;
             pts.push(wc);
-            for (int k = 0; k <= 6; ++k) pts.push(wc + Vec2::from_angle(eng::lerp(a0, a1, float(k) / 6)) * (scale * sun.R));
+            for (int k = 0; k <= 6; ++k)
+                pts.push(wc + Vec2::from_angle(eng::lerp(a0, a1, float(k) / 6)) * (scale * sun.R));
             const Color fill = scale == 1.0f ? _ca(col, 0.92 * sun.sa) : _ca(col.lightened(0.45f), 0.95 * sun.sa);
             c.convex_polygon(pts.view(), fill, Antialias::No);
         }
@@ -160,7 +160,7 @@ void sun_core_and_embers(eng::Canvas& c, const Sun& sun, double t, double seed) 
     for (int i = 0; i < 44; ++i) {
         const double h1 = _hash01(seed + 3.1 * i), h2 = _hash01(seed + 7.9 * i);
         const Vec2 d = Vec2::from_angle(float(eng::TAU * h1 + 0.12 * t));
-        _glow_dot(c, sun.sc + d * (sun.R * float(0.45 + 0.45 * h2)), float(4 + 6 * h2), even_odd(i, ORANGE, GOLD),
+        _glow_dot(c, sun.sc + d * (sun.R * float(0.45 + 0.45 * h2)), float(4 + 6 * h2), bow_even_odd(i, ORANGE, GOLD),
                   0.78 * sun.grow * sun.sa);
     }
 }
@@ -188,7 +188,7 @@ void shatter(eng::Canvas& c, Vec2 sun_c, double t) {
     c.arc(sun_c, eng::lerp(60, 330, fq), 0, eng::TAU, 56, _ca(ORANGE, 0.7 * b), 4, Antialias::Yes);
     for (int j = 0; j < 24; ++j) {
         const Vec2 d = Vec2::from_angle(float(eng::TAU * j / 24));
-        c.line(sun_c + d * (120 * fq), sun_c + d * (330 * fq + 40), _ca(even_odd(j, GOLD, ORANGE), 0.8 * b), 3.4f,
+        c.line(sun_c + d * (120 * fq), sun_c + d * (330 * fq + 40), _ca(bow_even_odd(j, GOLD, ORANGE), 0.8 * b), 3.4f,
                Antialias::Yes);
     }
 }
@@ -212,7 +212,7 @@ void burning_arrow(eng::Canvas& c, const BowHead& h, int i, double t) {
     for (int r = 0; r < 5; ++r) {
         const float f = float(r) / 5;
         const Vec2 from = h.pos - h.u * (30 + 150 * f) + h.p * (9 * f * float(std::sin(22 * t + 3 * i + 6 * f)));
-        c.line(from, h.pos - h.u * 26, _ca(even_odd(r, ORANGE, GOLD), 0.55 * (1 - f)), 9 - 5 * f, Antialias::Yes);
+        c.line(from, h.pos - h.u * 26, _ca(bow_even_odd(r, ORANGE, GOLD), 0.55 * (1 - f)), 9 - 5 * f, Antialias::Yes);
     }
     constexpr float sl = 118, sw = 30;
     const Vec2 p = h.pos, u = h.u, side = h.p;
@@ -220,7 +220,7 @@ void burning_arrow(eng::Canvas& c, const BowHead& h, int i, double t) {
     const Vec2 body[] = {p + u * (0.55f * sl),          p + side * sw - u * (0.18f * sl),
                          p - u * (0.55f * sl) + side * (0.35f * sw), p - u * (0.38f * sl),
                          p - u * (0.55f * sl) - side * (0.35f * sw), p - side * sw - u * (0.18f * sl)};
-    c.polygon(body, _ca(even_odd(i, ORANGE, GOLD), 0.96));
+    c.polygon(body, _ca(bow_even_odd(i, ORANGE, GOLD), 0.96));
     const Vec2 inner[] = {p + u * (0.42f * sl), p + side * (0.45f * sw) - u * (0.12f * sl), p - u * (0.4f * sl),
                           p - side * (0.45f * sw) - u * (0.12f * sl)};
     c.convex_polygon(inner, _ca(GOLD.lightened(0.55f), 0.98), Antialias::No);
@@ -252,7 +252,8 @@ void landing(eng::Canvas& c, Vec2 h, int i, double q, double seed) {
     for (int j = 0; j < 12; ++j) {
         const float a = float(eng::TAU * j / 12 + 0.37 * i);
         const Vec2 d{std::cos(a), 0.62f * std::sin(a)};
-        c.line(h + d * (26 * fq), h + d * (118 * fq + 16), _ca(even_odd(j, GOLD, ORANGE), 0.9 * b), 3.6f, Antialias::Yes);
+        const Color col = _ca(bow_even_odd(j, GOLD, ORANGE), 0.9 * b);
+        c.line(h + d * (26 * fq), h + d * (118 * fq + 16), col, 3.6f, Antialias::Yes);
     }
     if (q < 0.85) {  // the standing flame, up and a little to the right
         const Vec2 su = Vec2{0.3f, -1}.normalized(), sp{-su.y, su.x};
