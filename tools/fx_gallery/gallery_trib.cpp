@@ -43,9 +43,10 @@ std::string Stage::pose_trib(size_t i) {
     _layer->queue_redraw();
     _age = r->t;
     char label[160];
-    std::snprintf(label, sizeof label, "trib %s%s%s bolt %d/%d  t=%.2f end_t=%.2f shatter_t=%.2f bolt_t=%.2f",
-                  _o.phase.c_str(), r->phu ? " phu" : "", r->blocked ? " blocked" : "", r->bolt, r->bolts, r->t,
-                  r->end_t, r->shatter_t, r->bolt_t);
+    // The clock the sheet varies comes first, so a narrow cell still shows it.
+    std::snprintf(label, sizeof label, "trib %s%s%s bolt %d/%d  bolt_t=%.2f t=%.2f end_t=%.2f shatter_t=%.2f",
+                  _o.phase.c_str(), r->phu ? " phu" : "", r->blocked ? " blocked" : "", r->bolt, r->bolts,
+                  r->bolt_t, r->t, r->end_t, r->shatter_t);
     return label;
 }
 

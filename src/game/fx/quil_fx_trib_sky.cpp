@@ -218,8 +218,6 @@ void _draw_trib_cloud(eng::Canvas& c, const trib_record& r, const eng::Rect2& v)
     band_lightning(c, r, b, a);
 }
 
-void _draw_trib_bolt(eng::Canvas&, const trib_record&, const eng::Rect2&) {}
-
 void _draw_trib_phu(eng::Canvas& c, const trib_record& r) {
     const Vec2 centre = r.pos + Vec2{0.0f, -64.0f};
     if (r.phu && !r.ending) {

@@ -7,6 +7,8 @@
 // effect; then, after the effects, the storm band, the bolt, the shield or its shatter and the
 // success beam. Only the band is culled for a player far from the view; the rest is drawn at the
 // feet wherever they are. Everything is shapes on the white texel: one batch.
+#include <span>
+
 #include "engine/core/math.h"
 #include "engine/render/canvas.h"
 #include "game/fx/quil_fx_toolkit.h"
@@ -23,8 +25,16 @@ double _trib_progress(const trib_record& r);
 void _draw_trib_ground(eng::Canvas& c, const trib_record& r);
 /** The storm band hanging from the view's top edge; nothing for feet 200 px outside V. */
 void _draw_trib_cloud(eng::Canvas& c, const trib_record& r, const eng::Rect2& v);
-/** The bolt from just below the view's top to the player, while bolt_t ≤ TRIB_BOLT_DUR. */
+/** The bolt from just below the view's top to the player, while bolt_t ≤ TRIB_BOLT_DUR
+ *  (quil_fx_trib_bolt.cpp). */
 void _draw_trib_bolt(eng::Canvas& c, const trib_record& r, const eng::Rect2& v);
+/** A jagged path from `from` to `to`: five levels of midpoints pushed along their segments'
+ *  normals by up to amp, ×0.52 a level; 33 points, the ends kept. from = to gives 33 equal points. */
+void _bolt_pts(eng::Vec2 from, eng::Vec2 to, double seed, double amp, Points<33>& out);
+/** Four passes over the segments, wide violet to thin white, each segment a line and a disc at
+ *  its first point, tapering to 45 % at the far end and never under 0.8 px; nothing under two
+ *  points or at alpha ≤ 0. */
+void _bolt_stroke(eng::Canvas& c, std::span<const eng::Vec2> pts, eng::Color colour, float w0, double alpha);
 /** The talisman shield while up and not ending; else the shatter of a blocked bolt. */
 void _draw_trib_phu(eng::Canvas& c, const trib_record& r);
 /** The golden beam to the view's top and its motes, while ending with success. */
