@@ -1,5 +1,7 @@
-// The HUD's frame alone at 1280x720, in each layout: the menu open, a toast fading, an unread
-// badge, every skill's cooldown running (four of them flashing too) and the attack pulse on, and
+// The HUD's frame alone at 1280x720, in each layout: a full player state, an objective, the
+// tracker pulsing its claim button, the boss bar, the trial line and the interact prompt set every
+// frame as the main controller sets them, the menu open, a toast fading, an unread badge, every skill's cooldown
+// running (four of them flashing too) and the attack pulse on, and
 // in the touch layout the joystick driven, a slot held and two buttons' flashes easing; stepped
 // and drawn by the GL renderer into a hidden window. hud_input: joystick drags and slot taps
 // routed through the real input router.
@@ -26,7 +28,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr long WARM_FRAMES = 150;  /**< frames before allocations count: glyphs of new digits, buffers */
+/** Frames before allocations count: glyphs of new digits and of every size a pulse reaches, buffers. */
+constexpr long WARM_FRAMES = 150;
 
 /** The touch controls at work: a driven joystick, a held slot (let go and taken again before the
  *  long press fires) and the flashes of a cast and of a potion tap. */
@@ -61,7 +64,13 @@ void hud_frame_in(benchmark::State& state, const char* os, const char* family, c
     QuilHud& hud = *rig.hud;
     hud._set_menu_open(true);
     for (int i = 0; i < 3; ++i) hud.add_chat("Bạch Chi", "Đạo hữu đi săn yêu thú không?");
-    hud.set_self({{"sect", 3}, {"branch", 1}, {"level", 80}, {"mp", 999}});
+    hud.set_self(eng::make_json_ref({{"name", "Lâm Phong"}, {"sect", 3}, {"branch", 1}, {"gender", "f"},
+                                     {"level", 80}, {"hp", 640}, {"hpMax", 1000}, {"mp", 999}, {"mpMax", 1200},
+                                     {"tuvi", 126000}, {"tuviNeed", 400000}, {"mount", "sword"}}));
+    hud.set_objective("Đến Rừng Sau Thôn, tiêu diệt mười con Sói Xám đang quấy nhiễu dân làng");
+    hud.set_quest({{"title", "Sói Xám quấy làng"}, {"objective", "Tiêu diệt Sói Xám"}, {"progress", 10},
+                   {"target", 10}, {"reward", "1.200 tu vi"}},
+                  true);
     for (int i = 0; i < QuilCooldownStore::SKILLS; ++i) hud.start_cooldown(i, 600.0);
     hud.set_highlight_attack(true);
     const eng::Viewport view = eng::Viewport::fit({1280, 720}, {1280, 720});
@@ -74,6 +83,9 @@ void hud_frame_in(benchmark::State& state, const char* os, const char* family, c
         for (size_t k : {1, 3, 5, 7}) hud.cooldowns()._ready_flash[k] = 0.3;
         press_touch_controls(rig, n);
         const auto t0 = Clock::now();
+        hud.set_boss("Hắc Lang Vương", 540, 900);  // the controller's frame step, every frame
+        hud.set_trial("");
+        hud.set_interact("Nói chuyện với Hứa Linh Nhi");
         rig.clock.advance_ms(1000.0 / 60);
         rig.tree.step(1.0 / 60);
         const auto& items = rig.tree.draw(view);

@@ -8,6 +8,7 @@
 #include "game/hud/quil_chat_window.h"
 #include "game/hud/quil_hud.h"
 #include "game/hud/quil_hud_menu.h"
+#include "game/hud/quil_status_hub.h"
 #include "game/login_rig.h"
 
 TEST(HudClient, TheClientShowsItsHudInTheGameAndWiresChatAndMenu) {
@@ -44,4 +45,22 @@ TEST(HudClient, TheClientShowsItsHudInTheGameAndWiresChatAndMenu) {
     rig.tap(*hud->menu().entry("auto"));
     EXPECT_TRUE(rig.main->auto_on) << "the menu's AUTO reaches the controller";
     EXPECT_TRUE(hud->_menu_panel->visible());
+}
+
+TEST(HudClient, TheHubShowsTheControllersOwnStateAsTheServerChangesIt) {
+    LoginRig rig;
+    auto* hud = dynamic_cast<QuilHud*>(rig.main->ui_layer->find_child("hud"));
+    ASSERT_NE(hud, nullptr);
+    rig.server.add_account("tieu_long", "secret-pass", {{"name", "Lâm Phong"}, {"gender", "m"}});
+    rig.fill_login("tieu_long", "secret-pass");
+    rig.press_login();
+    ASSERT_TRUE(rig.step_until([&] { return rig.main->_in_game; }));
+    EXPECT_EQ(hud->_status_hub->_name_l->text(), "Lâm Phong");
+    EXPECT_EQ(hud->_status_hub->_level_l->text(), "Lv1");
+    EXPECT_EQ(hud->_self, rig.main->self_state) << "the controller's record itself, not a copy";
+
+    rig.server.push({{"t", "self"}, {"hp", 40}, {"hpMax", 100}});
+    ASSERT_TRUE(rig.step_until([&] { return hud->_status_hub->_hp_l->text() == "Khí Huyết 40 / 100"; }));
+    EXPECT_EQ(hud->_self, rig.main->self_state);
+    EXPECT_EQ(hud->_status_hub->_name_l->text(), "Lâm Phong") << "a merge keeps the other keys";
 }

@@ -89,7 +89,7 @@ TEST(HudCooldownCapture, HotbarDemoAndTouchClusterWithLocks) {
         HudRig rig(HudRigOptions().on(os).drawn_by(fonts, *capture.renderer));
         QuilHud& hud = *rig.hud;
         const bool pc = hud.is_pc;
-        hud.set_self({{"sect", 3}, {"branch", 1}, {"level", pc ? 80 : 12}, {"mp", 999}});
+        hud.set_self(eng::make_json_ref({{"sect", 3}, {"branch", 1}, {"level", pc ? 80 : 12}, {"mp", 999}}));
         QuilCooldownStore& cd = hud.cooldowns();
         const int64_t now = rig.clock.msec();
         const double left[8] = {0.4, 4.2, 9.8, 11.6, 7.3, 0, 0.8, 0};

@@ -115,7 +115,7 @@ TEST_F(HudCooldowns, OneSkillOnTwoSlotsShowsOneCooldownAndClearChatEndsThemAll) 
 TEST_F(HudCooldowns, DemoCooldownsOnTheSwordBranchHotbar) {
     HudRig rig;
     QuilHud& hud = *rig.hud;
-    hud.set_self({{"sect", 3}, {"branch", 1}, {"level", 80}, {"mp", 999}});
+    hud.set_self(eng::make_json_ref({{"sect", 3}, {"branch", 1}, {"level", 80}, {"mp", 999}}));
     QuilCooldownStore& cd = hud.cooldowns();
     const int64_t now = rig.clock.msec();
     struct Demo {

@@ -204,7 +204,7 @@ TEST(HudFrame, TheMountButtonAndTheHotbarKeysAreOrdinaryButtons) {
     bag += hud.attack_pressed.connect([&] { got.push_back("attack"); });
     bag += hud.potion_pressed.connect([&](std::string_view k) { got.push_back("potion " + std::string(k)); });
     bag += hud.mount_pressed.connect([&] { got.push_back("mount"); });
-    hud.set_self({{"level", 20}, {"mp", 500}});  // the keys of skills not learnt ignore clicks
+    hud.set_self(eng::make_json_ref({{"level", 20}, {"mp", 500}}));  // the keys of skills not learnt ignore clicks
     rig.click(*hud._hotbar->_hot_btns[2]);
     rig.click(*hud._hotbar->_atk_btn);
     rig.click(*hud._hotbar->_potion_btn);

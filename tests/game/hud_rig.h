@@ -20,6 +20,7 @@
 #include "engine/ui/gui.h"
 #include "game/hud/quil_hud.h"
 #include "game/ui/quil_style.h"
+#include "game/world/quil_strips.h"
 #include "support/synthetic_input.h"
 #include "support/temp_dir.h"
 
@@ -49,6 +50,7 @@ public:
         tree.use_clock(clock);
         QuilStyle::define_fonts(gui.font_roles(), eng::Resources::packaged());
         QuilStyle::use_textures(&textures, eng::Resources::packaged());
+        QuilStrips::reset_for_tests();  // strips (the avatar's among them) hold the old store's ids
         gui.set_viewport_size(o.viewport);
         std::filesystem::create_directories(dir.path());
         if (!o.config.empty()) eng::write_file_atomic(config_path(), o.config);
@@ -57,7 +59,10 @@ public:
         if (o.shown) hud->show();
         tree.step(0.0);
     }
-    ~HudRig() { QuilStyle::use_textures(nullptr, eng::Resources::packaged()); }
+    ~HudRig() {
+        QuilStyle::use_textures(nullptr, eng::Resources::packaged());
+        QuilStrips::reset_for_tests();
+    }
     HudRig(const HudRig&) = delete;
     HudRig& operator=(const HudRig&) = delete;
 

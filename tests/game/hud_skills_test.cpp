@@ -58,7 +58,7 @@ TEST_F(HudSkills, OrdersAndTheDefaultSecondPageGoByUnlockLevel) {
 TEST_F(HudSkills, SlotsShowLocksManaAndTheirIcons) {
     HudRig rig(HudRigOptions().on("Android"));
     QuilHud& hud = *rig.hud;
-    hud.set_self({{"sect", 0}, {"level", 0}, {"mp", 0}});
+    hud.set_self(eng::make_json_ref({{"sect", 0}, {"level", 0}, {"mp", 0}}));
     QuilCombatCluster& k = hud.cluster();
     EXPECT_EQ(k._slot_labels[1]->text(), "🔒1");
     EXPECT_TRUE(k._slot_btns[1]->disabled());
@@ -66,7 +66,7 @@ TEST_F(HudSkills, SlotsShowLocksManaAndTheirIcons) {
     EXPECT_EQ(k._slot_labels[0]->text(), "") << "the basic attack needs no level";
     EXPECT_FALSE(k._slot_btns[0]->disabled());
 
-    hud.set_self({{"sect", 0}, {"level", 8}, {"mp", 7}});
+    hud.set_self(eng::make_json_ref({{"sect", 0}, {"level", 8}, {"mp", 7}}));
     EXPECT_EQ(k._slot_labels[2]->text(), "") << "learnt";
     EXPECT_TRUE(k._slot_btns[2]->disabled()) << "skill 2 costs 10 mana";
     EXPECT_EQ(k._slot_btns[2]->modulate(), eng::Color{});
@@ -75,7 +75,7 @@ TEST_F(HudSkills, SlotsShowLocksManaAndTheirIcons) {
         EXPECT_EQ(k._slot_icon_paths[i], QuilHud::skill_icon_path(0, 1, hud.assign()[i]));
         EXPECT_TRUE(k._slot_icons[i]->picture().valid()) << i;
     }
-    hud.set_self(SWORD);
+    hud.set_self(eng::make_json_ref(SWORD));
     EXPECT_EQ(k._slot_icon_paths[1], "assets/icons/skill_b5_1.png");
     EXPECT_EQ(k._slot_btns[1]->tooltip(),
               "Nhất Kiếm Kinh Hồng (Lv10) — MP 12, hồi chiêu 3s\nMột kiếm nhanh như chim hồng kinh sợ.\n"
@@ -86,7 +86,7 @@ TEST_F(HudSkills, SlotsShowLocksManaAndTheirIcons) {
 TEST_F(HudSkills, TheHotbarShowsTheOrderedSkillsWithTheirKeys) {
     HudRig rig;
     QuilHud& hud = *rig.hud;
-    hud.set_self({{"sect", 0}, {"level", 2}, {"mp", 50}});
+    hud.set_self(eng::make_json_ref({{"sect", 0}, {"level", 2}, {"mp", 50}}));
     QuilHotbar& h = *hud._hotbar;
     EXPECT_EQ(h._hot_count, 4) << "sect 0 has four skills after the basic attack";
     for (size_t i = 0; i < 7; ++i) EXPECT_EQ(h._hot_btns[i]->visible(), i < 4) << i;
@@ -95,7 +95,7 @@ TEST_F(HudSkills, TheHotbarShowsTheOrderedSkillsWithTheirKeys) {
     EXPECT_TRUE(h._hot_btns[1]->disabled());
     EXPECT_FALSE(h._hot_btns[0]->disabled());
 
-    hud.set_self(SWORD);
+    hud.set_self(eng::make_json_ref(SWORD));
     EXPECT_EQ(h._hot_count, 7);
     EXPECT_EQ(h._hot_order, (std::array<int, 7>{1, 2, 3, 4, 5, 7, 6}));
     EXPECT_EQ(h._hot_btns[0]->tooltip(),
@@ -109,9 +109,9 @@ TEST_F(HudSkills, TheHotbarShowsTheOrderedSkillsWithTheirKeys) {
 TEST_F(HudSkills, TheFirstStateGivesPageTwoItsDefaultAndSwitchingSavesAll) {
     HudRig rig(HudRigOptions().on("Android").with_config(NET));
     QuilHud& hud = *rig.hud;
-    hud.set_self(eng::Json::object());
+    hud.set_self(eng::make_json_ref());
     EXPECT_TRUE(hud._page2_pending) << "an empty state decides nothing";
-    hud.set_self(SWORD);
+    hud.set_self(eng::make_json_ref(SWORD));
     EXPECT_FALSE(hud._page2_pending);
     EXPECT_EQ(hud.assign_pages[1], (QuilSkillPage{4, 5, 7, 6}));
     EXPECT_FALSE(rig.saved().has("hud", "assign_pages")) << "written with the next save";
@@ -146,7 +146,7 @@ TEST_F(HudSkills, TheFirstStateGivesPageTwoItsDefaultAndSwitchingSavesAll) {
 TEST_F(HudSkills, SavedPagesStayWhenTheFirstStateArrives) {
     HudRig rig(HudRigOptions().on("Android").with_config(
         "[hud]\nassign_pages = [[2, 1, 3, 0], [4, 5, 6, 7]]\nskill_page = 1\n"));
-    rig.hud->set_self(SWORD);
+    rig.hud->set_self(eng::make_json_ref(SWORD));
     EXPECT_EQ(rig.hud->assign(), (QuilSkillPage{4, 5, 6, 7}));
     EXPECT_EQ(rig.hud->assign_pages[0], (QuilSkillPage{2, 1, 3, 0}));
 }
@@ -154,7 +154,7 @@ TEST_F(HudSkills, SavedPagesStayWhenTheFirstStateArrives) {
 TEST_F(HudSkills, AssigningClampsTheSkillIgnoresBadSlotsAndNamesWhatItStored) {
     HudRig rig(HudRigOptions().on("Android").with_config(NET));
     QuilHud& hud = *rig.hud;
-    hud.set_self(SWORD);
+    hud.set_self(eng::make_json_ref(SWORD));
     hud.assign_skill(4, 1);
     hud.assign_skill(-1, 1);
     EXPECT_EQ(hud.assign(), (QuilSkillPage{0, 1, 2, 3}));

@@ -34,7 +34,7 @@ TEST_F(HudTouchCapture, JoystickPickerAutoAndDodgeAtBothWidths) {
         ASSERT_TRUE(capture.open("touch capture", int(w), 720, fonts));
         HudRig rig(HudRigOptions().on("Android").sized({w, 720}).drawn_by(fonts, *capture.renderer));
         QuilHud& hud = *rig.hud;
-        hud.set_self({{"sect", 3}, {"branch", 1}, {"level", 20}, {"mp", 100}});
+        hud.set_self(eng::make_json_ref({{"sect", 3}, {"branch", 1}, {"level", 20}, {"mp", 100}}));
         hud.set_potions(4, 0);
         rig.step_ms(16);
         ASSERT_TRUE(capture.render(rig.tree));

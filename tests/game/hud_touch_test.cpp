@@ -157,7 +157,7 @@ TEST_F(HudTouch, TheRealMouseDrivesTheJoystickAndFollowsItsMotion) {
 }
 
 TEST_F(HudTouch, ShortPressesCastAndLongPressesOpenThePicker) {
-    hud().set_self({{"sect", 3}, {"branch", 1}, {"level", 80}, {"mp", 0}});
+    hud().set_self(eng::make_json_ref({{"sect", 3}, {"branch", 1}, {"level", 80}, {"mp", 0}}));
     // A tap released on its slot casts; skill 0 is the attack.
     EXPECT_TRUE(down(0, MAIN));
     rig->step_ms(300);
@@ -185,7 +185,7 @@ TEST_F(HudTouch, ShortPressesCastAndLongPressesOpenThePicker) {
 }
 
 TEST_F(HudTouch, AReleaseThatMissedTheFrameStillOpensThePickerAndALockedSlotStillCasts) {
-    hud().set_self({{"sect", 3}, {"branch", 1}, {"level", 1}, {"mp", 0}});
+    hud().set_self(eng::make_json_ref({{"sect", 3}, {"branch", 1}, {"level", 1}, {"mp", 0}}));
     ASSERT_EQ(hud().cluster()._slot_labels[3]->text(), "🔒22");
     down(0, SLOT3);
     rig->clock.advance_ms(460);  // no frame ran since the press
@@ -301,7 +301,7 @@ TEST_F(HudTouch, DesktopClicksInTheHiddenSquaresReachTheHotbar) {
 }
 
 TEST_F(HudTouch, PickerListsTheBranchAndAssignsTheChoice) {
-    hud().set_self({{"sect", 3}, {"branch", 1}, {"level", 20}, {"mp", 0}});
+    hud().set_self(eng::make_json_ref({{"sect", 3}, {"branch", 1}, {"level", 20}, {"mp", 0}}));
     hud()._open_picker(0);
     ASSERT_TRUE(hud()._picker);
     QuilSkillPicker& p = *hud()._picker.get();

@@ -227,8 +227,8 @@ void FakeWorld::refresh_story_npcs(int story) {
 
 // ---- HUD, panels, network, screens, sect choice ----------------------------------------------
 
-void RecordingHud::set_self(const Json& state) {
-    _log.add("set_self", [&] { return Json{{"state", state}}; });
+void RecordingHud::set_self(const eng::JsonRef& state) {
+    _log.add("set_self", [&] { return Json{{"state", state ? *state : Json()}}; });
 }
 void RecordingHud::set_map_name(std::string_view name) {
     _log.add("set_map_name", [&] { return Json{{"name", name}}; });

@@ -168,7 +168,7 @@ public:
         float facing_ang = 0;
     } minimap;
     void set_visible(bool v) override { visible = v; }
-    void set_self(const eng::Json& state) override;
+    void set_self(const eng::JsonRef& state) override;
     void set_map_name(std::string_view name) override;
     void set_quest(const eng::Json& quest, bool claimable) override;
     void add_chat(std::string_view name, std::string_view text, bool system) override;

@@ -177,7 +177,8 @@ class QuilHudPort {
 public:
     virtual ~QuilHudPort() = default;
     virtual void set_visible(bool v) = 0;
-    virtual void set_self(const eng::Json& state) = 0;
+    /** The owner's own state record, kept by the HUD as that same handle (null: empty). */
+    virtual void set_self(const eng::JsonRef& state) = 0;
     virtual void set_map_name(std::string_view name) = 0;
     virtual void set_quest(const eng::Json& quest, bool claimable) = 0;
     virtual void add_chat(std::string_view name, std::string_view text, bool system = false) = 0;

@@ -24,7 +24,7 @@ void QuilMain::_on_enter(const Json& msg) {
     _place_self_and_snap();
     _upsert_all(e.players, e.monsters);
     hud->set_map_name(world->map_name());
-    hud->set_self(_state());
+    hud->set_self(self_state);
     _trib_sync_self();
 
     const Json* story = eng::find_key(_state(), "story");

@@ -44,7 +44,7 @@ void QuilMain::_on_self(const Json& msg) {
     auto s = Msgs::self(msg);
 
     _merge_self(msg);
-    hud->set_self(_state());
+    hud->set_self(self_state);
     if (s.has_tribulation) _trib_sync_self();
     _refresh_self_actor();
     if (s.story) story_step = *s.story;

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr std::string_view ON = "BẬT";
-constexpr std::string_view OFF = "TẮT";
+constexpr std::string_view ON = QuilHudMenu::ON;
+constexpr std::string_view OFF = QuilHudMenu::OFF;
 
 }  // namespace
 
@@ -59,6 +59,7 @@ void QuilHud::enter_tree() {
     _menu->set_state("minimap", _minimap_on ? ON : OFF);
     if (eng::Gui* g = gui()) _viewport_conn = g->viewport_changed.connect([this](eng::Vec2) { _layout(); });
     _layout();
+    _show_self();
     refresh_skills();
 }
 
@@ -78,6 +79,7 @@ void QuilHud::process(double dt) {
     _show_cooldowns();
     _step_flashes(dt);
     _pulse_attack();
+    _pulse_claim();
 }
 
 const eng::Json& QuilHud::_state() const { return _self ? *_self : eng::empty_object(); }
@@ -166,23 +168,11 @@ void QuilHud::toast(std::string_view text) {
     if (_built) _toast_l->show_text(text);
 }
 
-void QuilHud::set_self(const eng::Json& state) {
-    // A copy until the port hands over the controller's own record.
-    _self = eng::make_json_ref(state);
-    refresh_skills();
-}
 void QuilHud::hide_dialogue() {
     if (_built) _dialogue->hide();
 }
 bool QuilHud::breakthrough_shown() const { return _built && _cultivation->_break_btn->visible(); }
 
-// Shown by the status, notices, minimap and combat-control parts of the HUD; until then these
-// take the call and show nothing.
+// Shown by the minimap part of the HUD; until then these take the call and show nothing.
 void QuilHud::set_map_name(std::string_view) {}
-void QuilHud::set_quest(const eng::Json&, bool) {}
-void QuilHud::show_dead(double) {}
-void QuilHud::hide_dead() {}
-void QuilHud::hide_tribulation() {}
 void QuilHud::set_minimap(const QuilMinimap&) {}
-void QuilHud::set_trial(std::string_view, double, double) {}
-void QuilHud::set_boss(std::string_view, double, double) {}

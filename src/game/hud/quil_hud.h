@@ -15,6 +15,8 @@
 //   quil_hud_layout.cpp   _layout, one step per function, and the placement rules
 //   quil_hud_skills.cpp   the skill buttons, pages and the cooldown display
 //   quil_hud_combat.cpp   potions, AUTO, the cluster's taps, the long press and the skill picker
+//   quil_hud_status.cpp   the player's state, the objective strip and the quest tracker
+//   quil_hud_notices.cpp  interact button, death panel, boss bar, trial banner, tribulation status
 // The HUD's own input routing (QuilHudInput) sees every event before the controls.
 //
 // The control itself lets the pointer through; only widgets that take it stop it, so a tap on
@@ -106,8 +108,11 @@ public:
     bool _page2_pending = true; /**< page 2 still awaits its default from the first player state */
     double _t = 0.0;            /**< the HUD's clock, seconds of frame time */
     bool _highlight_attack = false;  /**< the main button pulses */
-    /** The player's state of the last set_self; a null handle reads as an empty record. */
+    /** The player's state of the last set_self, the owner's own record; a null handle reads as
+     *  an empty record. */
     eng::JsonRef _self;
+    /** Tree clock ms of the last tap on the tracker or the objective that counted. */
+    int64_t _quest_tap_msec = -10000;
     /** The skills on the four slots of the current page. */
     QuilSkillPage& assign() { return assign_pages[size_t(skill_page & 1)]; }
 
@@ -172,6 +177,25 @@ public:
     /** Places every widget for the viewport and the layout flag. */
     void _layout();
 
+    // ---- status (quil_hud_status.cpp) -------------------------------------------------------
+    /** "Mục tiêu: " and the text on the objective strip; "" hides it. */
+    void set_objective(std::string_view text);
+    /** Collapses or expands the tracker and saves the choice. */
+    void _set_quest_collapsed(bool collapsed);
+    /** A left press or a touch press on the tracker or the objective strip: quest_tapped, at most
+     *  once in 350 ms of the tree's clock. */
+    void _on_quest_panel_input(const eng::InputEvent& event);
+    static constexpr int64_t QUEST_TAP_GAP_MS = 350;
+
+    // ---- notices (quil_hud_notices.cpp) -----------------------------------------------------
+    /** The interact button with that text; "" hides it. Called every frame like set_boss. */
+    void set_interact(std::string_view text);
+    /** The own tribulation runs: the breakthrough button hides until the next set_self. The
+     *  bolt count and phase are the overlays' to show, not the HUD's. */
+    void set_tribulation(int bolt, int bolts, std::string_view phase = {});
+    /** "ĐANG ĐỘ KIẾP" while the own tribulation runs, else "". */
+    const std::string& tribulation_text() const { return _trib_text; }
+
     // ---- skills (quil_hud_skills.cpp) -------------------------------------------------------
     static std::string skill_icon_path(int sect, int branch, int skill_id);
     /** The four slots and, in the desktop layout, the hotbar, from the kept player state. */
@@ -202,7 +226,9 @@ public:
 
     // ---- the main controller's port ---------------------------------------------------------
     void set_visible(bool v) override;
-    void set_self(const eng::Json& state) override;
+    /** Shows the state in the hub, the cultivation bar, the mount button and the menu, then
+     *  the skill buttons; keeps the handle itself. */
+    void set_self(const eng::JsonRef& state) override;
     void set_map_name(std::string_view name) override;
     void set_quest(const eng::Json& quest, bool claimable) override;
     void add_chat(std::string_view name, std::string_view text, bool system = false) override;
@@ -218,7 +244,10 @@ public:
     void hide_dialogue() override;
     void set_panels_open(bool open) override { panels_open = open; }
     void set_minimap(const QuilMinimap& minimap) override;
+    /** The trial banner ("" hides it) and, for guardian_hp of 0 or more, the guardian's bar.
+     *  Called every frame: only a change reaches the widgets. */
     void set_trial(std::string_view text, double guardian_hp = -1.0, double guardian_max = 1.0) override;
+    /** The boss bar; "" hides it. Called every frame like set_trial. */
     void set_boss(std::string_view name, double hp, double hp_max) override;
     bool breakthrough_shown() const override;
 
@@ -260,6 +289,10 @@ private:
 
     void _refresh_badge();
     const eng::Json& _state() const;
+    // quil_hud_status.cpp
+    void _show_self();
+    void _show_mount(const std::string& mount);
+    void _pulse_claim();
     int64_t _now() const;
     // quil_hud_skills.cpp, the frame's skill steps
     void _show_cooldowns();
@@ -288,4 +321,14 @@ private:
     std::unique_ptr<QuilQuestTracker> _tracker;
     eng::Connection _viewport_conn;
     bool _built = false;
+    std::string _trib_text;
+    /** What the boss bar and the trial banner show, so a frame that repeats it changes nothing. */
+    struct ShownBar {
+        std::string text;
+        int hp = 0, max = 0;
+        bool bar = false;  /**< the boss bar, or the trial's guardian bar, shows */
+        bool same(std::string_view t, int h, int m, bool b) const { return text == t && hp == h && max == m && bar == b; }
+        void set(std::string_view t, int h, int m, bool b) { text = t; hp = h; max = m; bar = b; }
+    };
+    ShownBar _boss_shown, _trial_shown;
 };

@@ -50,7 +50,11 @@ void QuilHud::_build() {
     _build_hotbar();
     _build_bottom();
     _build_notices();
-    _tracker->build(*this, [this] { quest_claim_pressed.emit(); });
+    _tracker->build(*this, {[this] { quest_claim_pressed.emit(); }, [this](bool c) { _set_quest_collapsed(c); }});
+    // The HUD owns both controls, so the connections live as long as they do.
+    for (eng::Control* c : {static_cast<eng::Control*>(_tracker->_quest_panel), static_cast<eng::Control*>(_objective)}) {
+        c->gui_event.connect([this](const eng::GuiEvent& e) { _on_quest_panel_input(e.event); }).release();
+    }
     _build_trial_banner();
     _build_death_panel();
 }
@@ -74,6 +78,7 @@ void QuilHud::_build_boss_bar() {
     _boss_panel = open_box(*this, "boss_bar", BOSS_SIZE);
     _boss_l = QuilStyle::label(*_boss_panel, {}, 14.0f, QuilStyle::INK, {}, QuilStyle::Bold::Yes);
     _boss_bar = QuilHudKit::_slim_bar(*_boss_panel, {0, 20, BOSS_SIZE.x, 14}, BOSS_ORANGE);
+    _boss_bar->set_pointer_filter(eng::PointerFilter::Stop);  // the banner lets taps through, not its bar
     _boss_panel->hide();
 }
 
@@ -131,6 +136,7 @@ void QuilHud::_build_trial_banner() {
                                 eng::HAlign::Center);
     _trial_l->set_size({TRIAL_SIZE.x, 26});
     _trial_bar = QuilHudKit::_slim_bar(*_trial_panel, {40, 32, TRIAL_SIZE.x - 80, 16}, GUARDIAN_RED);
+    _trial_bar->set_pointer_filter(eng::PointerFilter::Stop);
     _trial_bar_l = QuilHudKit::_small_label(*_trial_panel, {}, {40, 32, TRIAL_SIZE.x - 80, 16}, 11.0f);
     _trial_panel->hide();
 }

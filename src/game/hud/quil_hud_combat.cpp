@@ -33,7 +33,7 @@ void QuilHud::set_potions(int hp_count, int mp_count) {
 void QuilHud::set_auto(bool on) {
     auto_on = on;
     if (!_built) return;
-    _menu->set_state("auto", on ? "BẬT" : "");
+    _menu->set_state("auto", on ? QuilHudMenu::ON : "");
     _auto_btn->set_modulate(_auto_tint());
 }
 

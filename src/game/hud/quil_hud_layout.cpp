@@ -128,6 +128,9 @@ void QuilHud::_layout_tracker(eng::Vec2) {
 }
 
 void QuilHud::_layout_top(eng::Vec2 size) {
+    // The strip's room follows the viewport itself, also below the 100 px laid out as the base.
+    const eng::Gui* g = gui();
+    _objective->fit(g ? g->viewport_size().x : size.x);
     const eng::Vec2 strip = _objective->size();
     _objective->set_position({QuilHudLayout::objective_x(size.x, strip.x), QuilObjectiveStrip::TOP});
     const float trial_y = _objective->visible() ? 18.0f + strip.y : 64.0f;

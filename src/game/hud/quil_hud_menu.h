@@ -47,6 +47,9 @@ public:
     static constexpr eng::Vec2 TOGGLE_SIZE{136.0f, 36.0f};
     static constexpr std::string_view CLOSED_TEXT = "☰ Mở menu";
     static constexpr std::string_view OPEN_TEXT = "☰ Menu";
+    /** State labels of the switches. */
+    static constexpr std::string_view ON = "BẬT";
+    static constexpr std::string_view OFF = "TẮT";
 
     /** Whether key is one of the entries that open a full-screen panel. */
     static bool is_panel_key(std::string_view key);

@@ -1,9 +1,12 @@
 #include "game/hud/quil_status_hub.h"
 
+#include <cstdio>
+
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/texture_rect.h"
+#include "game/defs/quil_defs.h"
 #include "game/hud/quil_hud_kit.h"
 #include "game/ui/quil_style.h"
 
@@ -12,6 +15,14 @@ namespace {
 constexpr float WELL = 80.0f;
 constexpr float TEXT_X = 94.0f;
 constexpr float BAR_W = 236.0f;
+
+/** "<prefix> cur / max", both truncated and saturated; the bar fills against max(max, 1). */
+void show_bar(eng::ProgressBar& bar, eng::Label& text, const char* prefix, double cur, double mx) {
+    QuilStyle::set_bar(bar, cur, mx);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s %d / %d", prefix, eng::saturate_int(cur), eng::saturate_int(mx));
+    QuilHudKit::set_small_text(text, buf);
+}
 
 }  // namespace
 
@@ -42,4 +53,28 @@ void QuilStatusHub::build() {
     _hp_l = QuilHudKit::_small_label(*this, {}, {TEXT_X, 50, BAR_W, 16}, 11.0f);
     _mp_bar = QuilHudKit::_slim_bar(*this, {TEXT_X, 70, BAR_W, 14}, MP_COL);
     _mp_l = QuilHudKit::_small_label(*this, {}, {TEXT_X, 70, BAR_W, 14}, 10.0f);
+    // The bars keep a tap on them from the world; the rest of the hub lets it through.
+    _hp_bar->set_pointer_filter(eng::PointerFilter::Stop);
+    _mp_bar->set_pointer_filter(eng::PointerFilter::Stop);
+}
+
+void QuilStatusHub::show(const eng::Json& state, eng::TextureRegion avatar) {
+    const int level = eng::read_int(state, "level", 0);
+    _name_l->set_text(eng::read_str(state, "name", "Đạo hữu"));
+    QuilHudKit::set_small_text(*_level_l, "Lv" + std::to_string(level));
+    _realm_l->set_text(QuilDefs::realm_text(eng::read_str(state, "realm"), level));
+    show_bar(*_hp_bar, *_hp_l, "Khí Huyết", eng::read_num(state, "hp", 0.0), eng::read_num(state, "hpMax", 0.0));
+    show_bar(*_mp_bar, *_mp_l, "Linh Lực", eng::read_num(state, "mp", 0.0), eng::read_num(state, "mpMax", 0.0));
+    const eng::TextureRegion shown = avatar_region(avatar);
+    _avatar->set_picture(shown);
+    _avatar->set_visible(shown.valid());
+    _glyph->set_visible(!shown.valid());
+}
+
+eng::TextureRegion QuilStatusHub::avatar_region(eng::TextureRegion avatar) {
+    if (!avatar.valid() || (avatar.region.w > 0 && avatar.region.h > 0)) return avatar;
+    // A picture smaller than the crop shows what of the crop it has, never texels outside it.
+    const eng::Rect2 crop = AVATAR_CROP.intersection({{0, 0}, avatar.texture.size()});
+    if (crop.w > 0 && crop.h > 0) avatar.region = crop;
+    return avatar;
 }

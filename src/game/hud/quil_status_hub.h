@@ -2,7 +2,9 @@
 // The status hub at the top left: the avatar well (the player's portrait, or the gold glyph "仙"
 // while there is none) with the level badge, the name and realm lines, and the hit-point and
 // mana bars with their texts. The pointer goes through the hub except over its two bars.
+#include "engine/io/json.h"
 #include "engine/ui/control.h"
+#include "engine/ui/texture_region.h"
 
 namespace eng {
 class Label;
@@ -17,8 +19,16 @@ public:
     static constexpr eng::Color MP_COL{0.25f, 0.5f, 0.95f};
 
     QuilStatusHub();
+    /** The crop of a whole picture that the well shows (a strip frame is shown as it is). */
+    static constexpr eng::Rect2 AVATAR_CROP{34, 16, 92, 92};
+
     /** Makes the contents; call once the hub is in the tree. */
     void build();
+    /** The name, level, realm and both bars of a player state (defaults for missing keys), and
+     *  the avatar: a strip frame as it is, a whole picture cropped, "仙" while there is none. */
+    void show(const eng::Json& state, eng::TextureRegion avatar);
+    /** The part of a picture the well shows. */
+    static eng::TextureRegion avatar_region(eng::TextureRegion avatar);
 
     eng::Panel* _avatar_well = nullptr;
     eng::TextureRect* _avatar = nullptr;
