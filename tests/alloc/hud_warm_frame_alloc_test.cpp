@@ -1,6 +1,7 @@
 // A busy HUD allocates nothing once warm: every cooldown counting down on its veil and label, a
-// toast fading, the attack pulse, the joystick driven and a slot held, each frame stepped,
-// recorded and tessellated.
+// toast fading, the attack pulse, the joystick driven and a slot held, the claim button pulsing,
+// the boss bar, the trial line and the interact prompt set every frame as the main controller
+// sets them, each frame stepped, recorded and tessellated.
 #include <gtest/gtest.h>
 
 #include "alloc_counter.h"
@@ -13,7 +14,10 @@
 TEST(HudWarmFrame, CooldownsJoystickAndPulseAllocateNothing) {
     HudRig rig(HudRigOptions().on("Android"));
     QuilHud& hud = *rig.hud;
-    hud.set_self({{"sect", 3}, {"branch", 1}, {"level", 80}, {"mp", 999}});
+    hud.set_self(eng::make_json_ref({{"name", "Lâm Phong"}, {"sect", 3}, {"branch", 1}, {"level", 80}, {"hp", 640},
+                                     {"hpMax", 1000}, {"mp", 999}, {"tuvi", 126000}, {"tuviNeed", 400000}}));
+    hud.set_objective("Đến Rừng Sau Thôn, tiêu diệt mười con Sói Xám đang quấy nhiễu dân làng");
+    hud.set_quest({{"title", "Sói Xám quấy làng"}, {"objective", "Tiêu diệt Sói Xám"}, {"target", 10}}, true);
     hud.set_highlight_attack(true);
     hud._set_menu_open(true);
     eng::InputRouter& input = rig.tree.input();
@@ -30,6 +34,9 @@ TEST(HudWarmFrame, CooldownsJoystickAndPulseAllocateNothing) {
             input.route(eng::synthetic_touch(0, false, slot));
             input.route(eng::synthetic_touch(0, true, slot));
         }
+        hud.set_boss("Hắc Lang Vương", 540, 900);
+        hud.set_trial("Thí luyện: bảo vệ Thủ Hộ 60 giây", 900, 1500);
+        hud.set_interact("Nói chuyện với Hứa Linh Nhi");
         rig.step_ms(1000.0 / 60);
         batches.reset();
         for (const eng::DrawItem& item : rig.tree.draw(vp)) tess.add(item);
