@@ -49,6 +49,8 @@ const KindRow ROWS[] = {
     // bow sky strikes
     {"tinh_ha", "tinh-ha"},
     {"thien_vu", "thien-vu"},
+    // summoned dragon
+    {"rirez_long", "thanh-long"},
 };
 
 constexpr int FRAMES = 50;

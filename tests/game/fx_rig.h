@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "game/fx/quil_fx_kinds.h"
 #include "game/fx/quil_fx_layer.h"
 #include "game/fx/quil_fx_strips.h"
+#include "game/fx/quil_fx_toolkit.h"
 #include "game/ui/quil_style.h"
 #include "support/draw_probe.h"
 #include "support/temp_dir.h"
@@ -121,5 +123,52 @@ protected:
     eng::SceneTree tree;
     QuilFxLayer* layer = nullptr;
 };
+
+/** The kind's main painter at age t, s, into list. */
+inline const eng::DrawList& paint_at(eng::DrawList& list, const fx_record& r, double t) {
+    list.clear();
+    eng::Canvas c(list);
+    quil_fx::route(r.glow).main(c, r, t / r.dur);
+    return list;
+}
+
+/** The layer rig with the sword picture in its folder; without_sword() takes it away. */
+class SwordRig : public LayerRig {
+protected:
+    void SetUp() override {
+        LayerRig::SetUp();
+        std::filesystem::create_directories(dir / "assets/td/mounts");
+        ASSERT_TRUE(eng::save_png((dir / quil_fx::SWORD_PICTURE).string(), strip_picture(1, 48, 16, {200, 200, 200, 255})));
+        with_sword.emplace(store, dir.path());
+    }
+    void without_sword() { with_sword.reset(); }
+    void restore_sword() { with_sword.emplace(store, dir.path()); }
+
+    std::optional<TextureScope> with_sword;
+    eng::DrawList list;
+};
+
+/** Whether `bare` is `full` less each sword picture and the halo line drawn just before it (ops,
+ *  colours and points), and `full` drew at least one. */
+inline ::testing::AssertionResult same_but_swords(const eng::DrawList& full, const eng::DrawList& bare) {
+    const test::DrawProbe f(full), b(bare);
+    std::vector<const eng::DrawCommand*> kept;
+    const auto& cmds = f.commands();
+    for (size_t j = 0; j < cmds.size(); ++j) {
+        const bool picture = cmds[j].flags & eng::draw_flag::Textured;
+        const bool halo = j + 1 < cmds.size() && (cmds[j + 1].flags & eng::draw_flag::Textured);
+        if (!picture && !halo) kept.push_back(&cmds[j]);
+    }
+    if (kept.size() == cmds.size()) return ::testing::AssertionFailure() << "no sword drawn";
+    if (b.size() != kept.size())
+        return ::testing::AssertionFailure() << b.size() << " commands, " << kept.size() << " wanted";
+    for (size_t j = 0; j < kept.size(); ++j) {
+        const eng::DrawCommand& c = b.commands()[j];
+        const auto x = b.points(c), y = f.points(*kept[j]);
+        if (c.op != kept[j]->op || c.color != kept[j]->color || !std::equal(x.begin(), x.end(), y.begin(), y.end()))
+            return ::testing::AssertionFailure() << "command " << j << " differs";
+    }
+    return ::testing::AssertionSuccess();
+}
 
 }  // namespace fx_test

@@ -44,6 +44,8 @@ const RouteRow ROUTE_ROWS[] = {
     // bow sky strikes
     {"tinh_ha", O, O, X},
     {"thien_vu", O, O, X},
+    // summoned dragon
+    {"rirez_long", O, O, X},
 };
 
 class FxRouting : public fx_test::LayerRig {};

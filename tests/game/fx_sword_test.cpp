@@ -17,15 +17,8 @@ namespace {
 using eng::DrawOp;
 using eng::Vec2;
 using fx_test::ends_with;
+using fx_test::paint_at;
 using fx_test::signature_record;
-
-/** The kind's main painter at age t, s, into list. */
-const eng::DrawList& paint_at(eng::DrawList& list, const fx_record& r, double t) {
-    list.clear();
-    eng::Canvas c(list);
-    quil_fx::route(r.glow).main(c, r, t / r.dur);
-    return list;
-}
 
 /** The centre of every drawn sword picture, in order. */
 std::vector<Vec2> sword_centres(const eng::DrawList& list) {
@@ -42,21 +35,7 @@ size_t discs_of(const eng::DrawList& list, float radius) {
     return n;
 }
 
-/** The layer rig's picture lookup, with the sword picture in its folder. */
-class FxSword : public fx_test::LayerRig {
-protected:
-    void SetUp() override {
-        LayerRig::SetUp();
-        std::filesystem::create_directories(dir / "assets/td/mounts");
-        ASSERT_TRUE(eng::save_png((dir / quil_fx::SWORD_PICTURE).string(),
-                                  fx_test::strip_picture(1, 48, 16, {200, 200, 200, 255})));
-        with_sword.emplace(store, dir.path());
-    }
-    void without_sword() { with_sword.reset(); }
-
-    std::optional<fx_test::TextureScope> with_sword;
-    eng::DrawList list;
-};
+class FxSword : public fx_test::SwordRig {};
 
 // ---- kinh_hong ------------------------------------------------------------------------------------
 
@@ -227,29 +206,10 @@ TEST_F(FxSword, WithoutTheSwordPictureOnlyThePicturesAndTheirHalosAreMissing) {
         std::vector<eng::DrawList> with(cs.ts.size());
         for (size_t i = 0; i < cs.ts.size(); ++i) paint_at(with[i], cs.r, cs.ts[i]);
         without_sword();
-        for (size_t i = 0; i < cs.ts.size(); ++i) {
-            // The list with the picture, less each picture and the halo line drawn just before it.
-            const test::DrawProbe full(with[i]);
-            std::vector<const eng::DrawCommand*> kept;
-            const auto& cmds = full.commands();
-            for (size_t j = 0; j < cmds.size(); ++j) {
-                const bool picture = cmds[j].flags & eng::draw_flag::Textured;
-                const bool halo = j + 1 < cmds.size() && (cmds[j + 1].flags & eng::draw_flag::Textured);
-                if (!picture && !halo) kept.push_back(&cmds[j]);
-            }
-            EXPECT_LT(kept.size(), cmds.size()) << cs.r.kind << " at " << cs.ts[i] << " draws its sword";
-            paint_at(list, cs.r, cs.ts[i]);
-            const test::DrawProbe bare(list);
-            ASSERT_EQ(bare.size(), kept.size()) << cs.r.kind << " at " << cs.ts[i];
-            for (size_t j = 0; j < kept.size(); ++j) {
-                const eng::DrawCommand& c = bare.commands()[j];
-                ASSERT_EQ(c.op, kept[j]->op) << j;
-                EXPECT_EQ(c.color, kept[j]->color) << j;
-                const auto a = bare.points(c), b = full.points(*kept[j]);
-                EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << j;
-            }
-        }
-        with_sword.emplace(store, dir.path());
+        for (size_t i = 0; i < cs.ts.size(); ++i)
+            EXPECT_TRUE(fx_test::same_but_swords(with[i], paint_at(list, cs.r, cs.ts[i]))) << cs.r.kind << " at "
+                                                                                             << cs.ts[i];
+        restore_sword();
     }
 }
 

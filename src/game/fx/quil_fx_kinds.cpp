@@ -5,6 +5,7 @@
 
 #include "game/fx/quil_fx_bow_shots.h"
 #include "game/fx/quil_fx_bow_sky.h"
+#include "game/fx/quil_fx_dragon.h"
 #include "game/fx/quil_fx_glows.h"
 #include "game/fx/quil_fx_sword.h"
 
@@ -48,7 +49,7 @@ const Row ROWS[] = {
     {"nguyen_anh", {nullptr, nullptr, nullptr}},
 
     // ---- summoned dragon
-    {"rirez_long", {nullptr, nullptr, nullptr}},
+    {"rirez_long", {nullptr, nullptr, _fx_rirez_long}},
 
     // ---- summoned beasts (one painter for both, told apart by the weapon type)
     {"loi_dieu",   {nullptr, nullptr, nullptr}},
