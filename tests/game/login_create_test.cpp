@@ -39,7 +39,7 @@ TEST(LoginCreate, TheNameIsTrimmedAndHeldToSixteenCharacters) {
     rig.create_character("  Lâm Phong Vũ Thiên Hà Lạc  ");
     EXPECT_EQ(rig.main->_name_edit->length(), 16);
     ASSERT_TRUE(rig.step_until([&] { return rig.server.count("create_char") == 1; }));
-    EXPECT_EQ(eng::read_str(rig.server.received().back(), "name"), "Lâm Phong Vũ T") << "16 characters, the spaces typed first among them, then trimmed";
+    EXPECT_EQ(eng::read_str(rig.server.last("create_char"), "name"), "Lâm Phong Vũ T") << "16 characters, the spaces typed first among them, then trimmed";
     EXPECT_TRUE(rig.create_status().empty());
 }
 

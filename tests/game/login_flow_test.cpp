@@ -126,7 +126,7 @@ TEST(LoginFlow, ADropOnTheCreationScreenSignsInAgain) {
 
     rig.server.drop();
     ASSERT_TRUE(rig.step_until([&] { return rig.server.count("login") == 1; }));
-    EXPECT_EQ(rig.server.received().back(), (Json{{"t", "login"}, {"u", "moi_den"}, {"p", "matkhau1"}}));
+    EXPECT_EQ(rig.server.last("login"), (Json{{"t", "login"}, {"u", "moi_den"}, {"p", "matkhau1"}}));
     rig.step_frames(5);
     EXPECT_TRUE(rig.create_visible()) << "the account still has no character";
     EXPECT_FALSE(rig.login_visible());

@@ -30,5 +30,5 @@ TEST(SectChoiceSession, TheConfirmedChoiceIsSentToTheServerAndTheScreenCloses) {
 
     EXPECT_FALSE(m.sect_choice->shown());
     ASSERT_TRUE(rig.step_until([&] { return rig.server.count("join_sect") == 1; }));
-    EXPECT_EQ(rig.server.received().back(), (Json{{"t", "join_sect"}, {"sect", 2}, {"branch", 1}, {"element", 4}}));
+    EXPECT_EQ(rig.server.last("join_sect"), (Json{{"t", "join_sect"}, {"sect", 2}, {"branch", 1}, {"element", 4}}));
 }

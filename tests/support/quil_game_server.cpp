@@ -41,6 +41,13 @@ int QuilGameServer::count(std::string_view type) const {
     return n;
 }
 
+Json QuilGameServer::last(std::string_view type) const {
+    const std::vector<Json> all = received();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (eng::read_str(*it, "t") == type) return *it;
+    return nullptr;
+}
+
 Json QuilGameServer::answer(const Json& msg) {
     const std::string t = eng::read_str(msg, "t");
     if (t == "login") return sign_in(msg);

@@ -34,6 +34,8 @@ public:
     std::vector<eng::Json> received() const;
     /** Received frames of one type. */
     int count(std::string_view type) const;
+    /** The latest received frame of one type; null when none came. */
+    eng::Json last(std::string_view type) const;
     /** "enter_ok" answers sent so far; each places the player 10 px further right. */
     int entries() const { return _entries; }
     /** Sends one frame to the client on the current connection, as the server pushes updates. */
