@@ -16,6 +16,7 @@ struct UnitCircle {
 };
 
 const UnitCircle<20> CIRCLE20;
+const UnitCircle<24> CIRCLE24;
 const UnitCircle<28> CIRCLE28;
 const UnitCircle<32> CIRCLE32;
 const UnitCircle<144> CIRCLE144;
@@ -27,6 +28,7 @@ int clamp_segments(int segments) { return eng::clamp(segments, 1, QuilShapes::MA
 std::span<const eng::Vec2> QuilShapes::ellipse_points(int n) {
     switch (n) {
         case 20: return CIRCLE20.points;
+        case 24: return CIRCLE24.points;
         case 28: return CIRCLE28.points;
         case 32: return CIRCLE32.points;
         case 144: return CIRCLE144.points;
@@ -37,6 +39,7 @@ std::span<const eng::Vec2> QuilShapes::ellipse_points(int n) {
 void QuilShapes::ellipse_n(eng::Canvas& c, int n, eng::Vec2 centre, float rx, float ry, eng::Color col) {
     const auto unit = ellipse_points(n);
     std::array<eng::Vec2, 32> pts;
+    if (unit.size() > pts.size()) return;  // the 144-point table is for rings, not fills
     for (size_t i = 0; i < unit.size(); ++i) pts[i] = centre + eng::Vec2{unit[i].x * rx, unit[i].y * ry};
     c.convex_polygon(std::span<const eng::Vec2>(pts.data(), unit.size()), col);
 }
