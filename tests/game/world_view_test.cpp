@@ -4,6 +4,7 @@
 
 #include "game/defs/quil_defs.h"
 #include "game/fx/quil_fx_layer.h"
+#include "game/world/quil_ambient.h"
 #include "game/world/quil_world.h"
 #include "game/world/quil_world_layers.h"
 #include "world_rig.h"
@@ -287,7 +288,8 @@ TEST_F(WorldView, MapSetUpDropsTheOldMapsCharacters) {
     EXPECT_EQ(w().fx_layer()->active_fx(), 0);
     EXPECT_NE(w().own_actor(), nullptr) << "kept";
     rig.frame();
-    EXPECT_EQ(w().child_count(), 3 + 1 + w().npcs().size() + w()._props.size()) << "layers, own actor, NPCs, props";
+    EXPECT_EQ(w().child_count(), 3 + 1 + w().npcs().size() + w()._props.size() + w().ambient()._critters.size())
+        << "layers, own actor, NPCs, props, critters";
 
     w().set_map(parse(R"({"id":42})"), true);
     EXPECT_EQ(w().map_id(), "42");

@@ -1,5 +1,5 @@
 // Ground tiles (every corner pattern of every terrain set), weapon pictures, flying swords,
-// the character sheet's companions and the critters of the villages.
+// the character sheet's companions, the critters of the villages, and (props.cpp) the props.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -268,6 +268,7 @@ void write_world(AssetSink& sink) {
     flying_swords(sink);
     companions(sink);
     critters(sink);
+    write_props(sink);
 }
 
 }  // namespace assetgen

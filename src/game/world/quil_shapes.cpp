@@ -15,6 +15,7 @@ struct UnitCircle {
     }
 };
 
+const UnitCircle<8> CIRCLE8;
 const UnitCircle<20> CIRCLE20;
 const UnitCircle<24> CIRCLE24;
 const UnitCircle<28> CIRCLE28;
@@ -27,6 +28,7 @@ int clamp_segments(int segments) { return eng::clamp(segments, 1, QuilShapes::MA
 
 std::span<const eng::Vec2> QuilShapes::ellipse_points(int n) {
     switch (n) {
+        case 8: return CIRCLE8.points;
         case 20: return CIRCLE20.points;
         case 24: return CIRCLE24.points;
         case 28: return CIRCLE28.points;

@@ -18,12 +18,12 @@ public:
     /** Most points a stroke of these helpers takes; longer requests are cut to it. */
     static constexpr int MAX_SEGMENTS = 128;
 
-    /** Unit-circle points at angles i/n of a turn, for n of 20, 24, 28, 32 or 144 (other n: empty). */
+    /** Unit-circle points at angles i/n of a turn, for n of 8, 20, 24, 28, 32 or 144 (other n: empty). */
     static std::span<const eng::Vec2> ellipse_points(int n);
 
     /** A filled ellipse through 28 points. */
     static void _ellipse(eng::Canvas& c, eng::Vec2 centre, float rx, float ry, eng::Color col);
-    /** A filled ellipse through n points of ellipse_points (20, 24, 28 or 32). */
+    /** A filled ellipse through n points of ellipse_points (8, 20, 24, 28 or 32). */
     static void ellipse_n(eng::Canvas& c, int n, eng::Vec2 centre, float rx, float ry, eng::Color col);
     /** An antialiased polyline through segments + 1 points from a0 to a1. */
     static void _ellipse_arc(eng::Canvas& c, eng::Vec2 centre, float rx, float ry, float a0, float a1,

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "game/fx/quil_fx_layer.h"
+#include "game/world/quil_ambient.h"
 #include "game/world/quil_world_layers.h"
 #include "game/world/quil_world_looks.h"
 
@@ -50,6 +51,7 @@ QuilWorld::QuilWorld() : eng::Node("world") {
     _ground = make_child<GroundLayer>(*this);
     _fx = make_child<QuilFxLayer>();
     _leaves_layer = make_child<LeafLayer>(*this);
+    _ambient = std::make_unique<QuilAmbient>(*this);
     _rng.reseed(std::random_device{}());
 }
 
@@ -66,6 +68,8 @@ void QuilWorld::_glide(QuilWorldRegistry& reg, float k) {
         if (QuilActor* a = r.actor.get()) a->set_position(a->position().lerp(r.target, k));
     }
 }
+
+void QuilWorld::_update_ambient(double dt) { _ambient->_update_ambient(dt); }
 
 void QuilWorld::process(double dt) {
     _t += dt;

@@ -14,7 +14,8 @@
 //   quil_world_facts.cpp     questions about maps, ground and the own flying sword
 //   quil_world_hash.cpp      the position hash behind props' phases and the ground's variety
 // The registries are QuilWorldRegistry; map facts QuilMapFacts; prop placement QuilPropPlacer;
-// collision QuilCollision; the look helpers QuilWorldLooks; the ground QuilGroundPainter.
+// collision QuilCollision; the look helpers QuilWorldLooks; the ground QuilGroundPainter; prop
+// drawing QuilPropPainter; critters, leaves and motes QuilAmbient and QuilAmbientPainter.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,9 +33,11 @@
 #include "game/world/quil_collision.h"
 #include "game/world/quil_ground_painter.h"
 #include "game/world/quil_map_facts.h"
+#include "game/world/quil_prop_painter.h"
 #include "game/world/quil_prop_placer.h"
 #include "game/world/quil_world_registry.h"
 
+class QuilAmbient;
 class QuilFxLayer;
 
 class QuilWorld : public eng::Node, public QuilWorldPort {
@@ -186,6 +189,14 @@ public:
         return _collision.collide(pos, radius, move, self_fly_grade());
     }
 
+    // ---- props and ambient life ---------------------------------------------------------------
+    /** Draws every prop node; keeps the prop pictures by kind. */
+    QuilPropPainter& prop_painter() { return _prop_painter; }
+    /** Critters, leaves and the swaying props' redraws. */
+    QuilAmbient& ambient() const { return *_ambient; }
+    /** Ambient life's frame step, last in the view's own; tools call it alone with a fixed step. */
+    void _update_ambient(double dt);
+
     // ---- the rest of the port ---------------------------------------------------------------
     void set_visible(bool v) override { eng::Node::set_visible(v); }
     void set_player_level(int level) override { player_level = level; }
@@ -227,11 +238,7 @@ private:
     void _clear_npcs();
     void _clear_props();
     void _build_terrain();
-    /** Ambient life's critters for the map; none until ambient life exists. */
-    void _spawn_critters() {}
     bool _pick(eng::Vec2 wp);
-    /** Ambient life's frame step; nothing until ambient life exists. */
-    void _update_ambient(double dt) { (void)dt; }
 
     std::string _map_id = "town";
     uint64_t _map_generation = 0;
@@ -247,4 +254,6 @@ private:
     QuilGroundPainter _ground_painter;
     QuilFxLayer* _fx = nullptr;            /**< child, z 60 */
     LeafLayer* _leaves_layer = nullptr;    /**< child, z 55 */
+    QuilPropPainter _prop_painter;
+    std::unique_ptr<QuilAmbient> _ambient;
 };

@@ -2,8 +2,11 @@
 // The world view's own children. Each is a drawable node with a back reference to the view, to
 // which its drawing belongs: the ground (z -10), one prop at its foot point, one critter, and the
 // falling leaves (z 55). Each hands its drawing to the view's painters in one call.
+// A prop records once and is replayed; ambient life asks the swaying ones, the critters and the
+// leaves to record again.
 #include <string>
 
+#include "game/world/quil_ambient_painter.h"
 #include "game/world/quil_world.h"
 
 class QuilWorld::GroundLayer : public eng::Node {
@@ -23,6 +26,11 @@ public:
     double h = 160.0;      /**< px */
     double phase = 0.0;    /**< 0..2π, puts its sway out of step with its neighbours */
     bool planter = false;  /**< stands in a stone planter */
+
+protected:
+    void draw(eng::Canvas& c) override {
+        world.prop_painter()._draw_prop(c, kind, float(h), float(phase), planter, world._t);
+    }
 };
 
 class QuilWorld::CritterNode : public eng::Node {
@@ -30,10 +38,16 @@ public:
     explicit CritterNode(QuilWorld& w) : eng::Node("critter"), world(w) {}
     QuilWorld& world;
     int idx = 0;  /**< its index in the world's critter list */
+
+protected:
+    void draw(eng::Canvas& c) override { QuilAmbientPainter::_draw_critter(world, c, idx); }
 };
 
 class QuilWorld::LeafLayer : public eng::Node {
 public:
     explicit LeafLayer(QuilWorld& w) : eng::Node("leaves"), world(w) { set_z_index(55); }
     QuilWorld& world;
+
+protected:
+    void draw(eng::Canvas& c) override { QuilAmbientPainter::_draw_leaves(world, c); }
 };

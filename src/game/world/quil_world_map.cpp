@@ -2,6 +2,7 @@
 // and the characters of the map; nothing of the previous map survives but the own actor.
 #include "game/defs/quil_defs.h"
 #include "game/fx/quil_fx_layer.h"
+#include "game/world/quil_ambient.h"
 #include "game/world/quil_map_facts.h"
 #include "game/world/quil_prop_kinds.h"
 #include "game/world/quil_world.h"
@@ -46,6 +47,7 @@ void QuilWorld::set_map(const Json& info, bool keep_self) {
     _monsters.clear();
     _clear_npcs();
     _clear_props();
+    _ambient->clear();
     _fx->clear_all();
     if (!keep_self) {
         if (QuilActor* me = _self.get()) me->queue_free();
@@ -53,7 +55,7 @@ void QuilWorld::set_map(const Json& info, bool keep_self) {
     }
     _build_props(info);
     _spawn_npcs();
-    _spawn_critters();
+    _ambient->_spawn_critters();
     _build_terrain();
     _ground->queue_redraw();
     queue_redraw();
