@@ -219,6 +219,9 @@ TEST(GroundTiles, MissingPicturesShowTheFlatBaseOrLeaveTheBaseShowing) {
     QuilMapLayout l = ground_test::bare_layout();
     l.paths = {{128, 128, 256, 256}};
     rig.show(l);
+    for (size_t i = 0; i < rig.world->child_count(); ++i) {
+        if (rig.world->child(i) != rig.world->ground_layer()) rig.world->child(i)->hide();  // props read pictures too
+    }
     rig.ground();
     const int loads = rig.cache->loads();
     rig.frames(3);
