@@ -2,7 +2,8 @@
 // recorded by the draw pass and tessellated on the CPU, with the frame's heap allocations once
 // warm. panel_rebuild: one rebuild of a page up to a laid-out frame, on a real host in a tree
 // with the interface toolkit and the kit's fonts; for the bag (120 items, twelve worn, a popup)
-// also the frame that opens it, drawn by the GL renderer into a hidden window, and its batches.
+// also the frame that opens it, drawn by the GL renderer into a hidden window, and its batches;
+// for the skills page eight learned skills with four buttons each.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "engine/io/resources.h"
 #include "engine/platform/window.h"
 #include "engine/render/gles3/gl_renderer.h"
+#include "engine/render/null/null_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/batch_builder.h"
 #include "engine/render/font_library.h"
@@ -86,23 +88,28 @@ void enhance_aura(benchmark::State& state) {
     bench::set_plain_line("enhance_aura", line);
 }
 
-void panel_rebuild_empty(benchmark::State& state) {
-    Tree t;
-    auto* panels = t.layer->make_child<QuilPanels>();
-    panels->self_state = eng::make_json_ref({{"level", 50}, {"name", "Đạo hữu"}, {"stones", 123456}});
-    panels->open_panel("nowhere");  // a kind without a page: the host's own cost
+/** Mean ms of one refresh of the open page up to a laid-out frame. */
+double refresh_ms(benchmark::State& state, Tree& t, QuilPanels& panels) {
     t.tree.step(1.0 / 60);
     double ms = 0;
     long n = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        panels->refresh();
+        panels.refresh();
         t.tree.step(1.0 / 60);
         ms += us_since(t0) / 1000.0;
         ++n;
     }
+    return ms / double(n ? n : 1);
+}
+
+void panel_rebuild_empty(benchmark::State& state) {
+    Tree t;
+    auto* panels = t.layer->make_child<QuilPanels>();
+    panels->self_state = eng::make_json_ref({{"level", 50}, {"name", "Đạo hữu"}, {"stones", 123456}});
+    panels->open_panel("nowhere");  // a kind without a page: the host's own cost
     char line[96];
-    std::snprintf(line, sizeof line, "panel_rebuild page=empty ms=%.4f", ms / double(n ? n : 1));
+    std::snprintf(line, sizeof line, "panel_rebuild page=empty ms=%.4f", refresh_ms(state, t, *panels));
     bench::set_plain_line("panel_rebuild_empty", line);
 }
 
@@ -183,8 +190,28 @@ void panel_rebuild_inventory(benchmark::State& state) {
     QuilStyle::use_textures(nullptr, eng::Resources(""));
 }
 
+/** The skills page of a level-99 player: eight skills, all learned, four buttons under each. */
+void panel_rebuild_skills(benchmark::State& state) {
+    QuilDefs::set_paths(eng::Resources::packaged().path_of("data/defs.json").value_or("").string(), "");
+    QuilDefs::reload_for_tests();
+    eng::NullRenderer store;
+    eng::TextureCache textures(store);
+    QuilStyle::use_textures(&textures, eng::Resources::packaged());
+    {
+        Tree t;
+        auto* panels = t.layer->make_child<QuilPanels>();
+        panels->self_state = eng::make_json_ref({{"level", 99}, {"sect", 3}, {"branch", 1}, {"name", "Đạo hữu"}});
+        panels->open_panel("skills");
+        char line[96];
+        std::snprintf(line, sizeof line, "panel_rebuild page=skills ms=%.3f", refresh_ms(state, t, *panels));
+        bench::set_plain_line("panel_rebuild_skills", line);
+    }
+    QuilStyle::use_textures(nullptr, eng::Resources(""));
+}
+
 }  // namespace
 
 BENCHMARK(panel_rebuild_inventory)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(enhance_aura)->Unit(benchmark::kMicrosecond);
 BENCHMARK(panel_rebuild_empty)->Unit(benchmark::kMicrosecond);
+BENCHMARK(panel_rebuild_skills)->Unit(benchmark::kMillisecond);

@@ -69,4 +69,32 @@ TEST_F(Kit, TextRowPlacesItsTextsAfterAnIconOnlyWhenThePictureExists) {
     }
 }
 
+TEST_F(Kit, AGrowingTextRowShowsItsWholeBodyAndAFixedOneCutsIt) {
+    struct Case {
+        const char* body;
+        QuilPanelKit::RowFit fit;
+        bool taller;
+    };
+    const Case cases[] = {
+        {"Dòng một.\nDòng hai.\nDòng ba.\nDòng bốn: chi phí của chiêu.", QuilPanelKit::RowFit::Grow, true},
+        {"Dòng một.\nDòng hai.\nDòng ba.\nDòng bốn: chi phí của chiêu.", QuilPanelKit::RowFit::Fixed, false},
+        {"Một dòng.", QuilPanelKit::RowFit::Grow, false},
+    };
+    for (const Case& c : cases) {
+        eng::Panel* row = QuilPanelKit::text_row(body(), "Luật", c.body, QuilStyle::GOLD, {}, c.fit);
+        const auto* text = dynamic_cast<const eng::Label*>(row->child(row->child_count() - 1));
+        ASSERT_NE(text, nullptr);
+        const float shown_to = text->position().y + text->size().y;
+        EXPECT_EQ(row->size().y > QuilPanelKit::ROW_SIZE.y, c.taller) << c.body;
+        EXPECT_EQ(row->custom_minimum_size(), row->size()) << "the list lays it out at its size";
+        if (c.taller) {
+            EXPECT_GE(text->size().y, 4 * text->line_height()) << "four lines in the box";
+            EXPECT_LE(shown_to, row->size().y) << "inside the row";
+        } else {
+            EXPECT_EQ(row->size(), QuilPanelKit::ROW_SIZE);
+        }
+        row->queue_free();
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/panels/quil_panel_kit.h"
 
+#include <cmath>
+
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -14,6 +16,17 @@ constexpr float ICON = 64.0f;
 constexpr float TEXT_LEFT_WITH_ICON = 88.0f;
 constexpr float TEXT_LEFT = 16.0f;
 constexpr float BODY_BOX_H = 48.0f;
+
+/** Makes the row as much taller as its body needs past the box; the body is measured at its width
+ *  inside the tree (outside one it has no lines, and the row keeps its size). */
+void grow_to_body(eng::Panel& row, eng::Label& text) {
+    const float need = std::ceil(text.content_height());
+    if (need <= BODY_BOX_H) return;
+    text.set_size({text.size().x, need});
+    const eng::Vec2 size{QuilPanelKit::ROW_SIZE.x, QuilPanelKit::ROW_SIZE.y + need - BODY_BOX_H};
+    row.set_custom_minimum_size(size);
+    row.set_size(size);
+}
 
 }  // namespace
 
@@ -47,7 +60,7 @@ eng::VBoxContainer* QuilPanelKit::scroll_vbox(QuilPanels& host, eng::Node& body,
 }
 
 eng::Panel* QuilPanelKit::text_row(eng::Node& parent, std::string title, std::string body, eng::Color accent,
-                                   std::string_view icon_path) {
+                                   std::string_view icon_path, RowFit fit) {
     eng::Panel* row = card(parent, {{0, 0}, ROW_SIZE}, ROW_BG);
     row->set_custom_minimum_size(ROW_SIZE);
     float left = TEXT_LEFT;
@@ -65,6 +78,7 @@ eng::Panel* QuilPanelKit::text_row(eng::Node& parent, std::string title, std::st
                                         eng::HAlign::Left, eng::Wrap::Word);
     text->set_size({w, BODY_BOX_H});
     text->set_clip_text(true);
+    if (fit == RowFit::Grow) grow_to_body(*row, *text);
     return row;
 }
 

@@ -29,6 +29,9 @@ public:
     static constexpr eng::Color ROW_BG{0.22f, 0.12f, 0.06f, 0.97f};
     static constexpr eng::Vec2 ROW_SIZE{732.0f, 92.0f};
 
+    /** Fixed: the body is cut to its 48 px box. Grow: the row grows until the whole body shows. */
+    enum class RowFit { Fixed, Grow };
+
     /** A style-kit panel at rect that clips its contents. */
     static eng::Panel* card(eng::Node& parent, eng::Rect2 rect, eng::Color bg = CARD_BG);
     /** Makes label a one-line box of w x h: words wrap and only the first line shows. */
@@ -41,7 +44,7 @@ public:
     static eng::VBoxContainer* scroll_vbox(QuilPanels& host, eng::Node& body, std::string name);
     /** A 732 x 92 row: an optional 64 px icon, a title line in accent and a wrapped muted body. */
     static eng::Panel* text_row(eng::Node& parent, std::string title, std::string body, eng::Color accent,
-                                std::string_view icon_path = {});
+                                std::string_view icon_path = {}, RowFit fit = RowFit::Fixed);
 
     /** A label in rect, wrapped at words on at most lines lines (0: no limit), top-aligned. */
     static eng::Label* wrapped(eng::Node& parent, std::string text, eng::Rect2 rect, float size, eng::Color color,

@@ -15,12 +15,15 @@
 #include "game/panels/quil_bag_page.h"
 #include "game/panels/quil_character_page.h"
 #include "game/panels/quil_checkin_page.h"
+#include "game/panels/quil_congphap_page.h"
 #include "game/panels/quil_giftcode_page.h"
+#include "game/panels/quil_law_page.h"
 #include "game/panels/quil_map_page.h"
 #include "game/panels/quil_outside_press.h"
 #include "game/panels/quil_panel_page.h"
 #include "game/panels/quil_rank_page.h"
 #include "game/panels/quil_shop_page.h"
+#include "game/panels/quil_skills_page.h"
 #include "game/panels/quil_wardrobe_page.h"
 #include "game/ui/quil_style.h"
 
@@ -75,6 +78,9 @@ QuilPanels::QuilPanels() : eng::Control("panels"), _rng(std::random_device{}()) 
     set_page("giftcode", std::make_unique<QuilGiftcodePage>());
     set_page("map", std::make_unique<QuilMapPage>());
     set_page("auto", std::make_unique<QuilAutoPage>());
+    set_page("skills", std::make_unique<QuilSkillsPage>());
+    set_page("law", std::make_unique<QuilLawPage>());
+    set_page("congphap", std::make_unique<QuilCongphapPage>());
 }
 
 QuilPanels::~QuilPanels() = default;
