@@ -65,6 +65,19 @@ TEST_F(UiLayout, SizeNeverGoesBelowTheCombinedMinimum) {
     EXPECT_EQ(c->rect(), Rect2(0, 0, 50, 50)) << "and bad positions as the origin, for good";
 }
 
+TEST_F(UiLayout, AButtonsMinimumWidthFollowsItsTextAndFontOnceMeasured) {
+    auto* b = add<Button>({0, 0, 0, 0}, "Gán ô 1");
+    auto* twin = add<Button>({0, 0, 0, 0}, "Gán nút chính");
+    const float short_w = b->combined_minimum_size().x;
+    const float long_w = twin->combined_minimum_size().x;
+    ASSERT_GT(long_w, short_w);
+    b->set_text("Gán nút chính");
+    EXPECT_EQ(b->combined_minimum_size().x, long_w) << "a new text is measured anew";
+    b->set_font(font_role::Regular, 32);
+    EXPECT_GT(b->combined_minimum_size().x, long_w) << "and so is a new font";
+    EXPECT_GE(b->size().x, b->combined_minimum_size().x);
+}
+
 TEST_F(UiLayout, BoxesShareSpareRoomByRatioAndKeepMinimums) {
     auto* row = add<HBoxContainer>({0, 0, 400, 50}, 10.0f);
     auto* fixed = block(row, {60, 20});

@@ -33,6 +33,7 @@ Button::Button(std::string text, std::string name)
 void Button::set_text(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
+    _text_w = -1.0f;
     queue_redraw();
     update_minimum_size();
 }
@@ -40,6 +41,7 @@ void Button::set_text(std::string text) {
 void Button::set_font(FontRole role, float size) {
     _role = role;
     _size = positive_or(size, 18.0f);
+    _text_w = -1.0f;
     queue_redraw();
     update_minimum_size();
 }
@@ -97,12 +99,19 @@ ButtonState Button::draw_state() const {
     return ButtonState::Normal;
 }
 
+void Button::enter_tree() {
+    _text_w = -1.0f;  // the fonts are the new tree's
+    Control::enter_tree();
+}
+
 Vec2 Button::minimum_size() const {
     Vec2 content;
     if (!_text.empty()) {
-        Font f{_role, _size};
-        content.x = measure_text(f, _text);
-        if (Gui* g = gui()) content.y = g->fonts().metrics(font(_role, _size)).line_height;
+        if (Gui* g = gui()) {
+            if (_text_w < 0) _text_w = measure_text(Font{_role, _size}, _text);
+            content.x = _text_w;
+            content.y = g->fonts().metrics(font(_role, _size)).line_height;
+        }
     }
     if (_icon.valid()) {
         Vec2 is = _icon.size();

@@ -57,6 +57,7 @@ protected:
     bool gui_input(const GuiEvent& e) override;
     void draw(Canvas& canvas) override;
     void on_hover_changed(bool) override { queue_redraw(); }
+    void enter_tree() override;
 
 private:
     void activate();
@@ -64,6 +65,7 @@ private:
     std::string _text;
     FontRole _role;
     float _size = 18.0f;
+    mutable float _text_w = -1.0f;  /**< the text's measured width, px; -1: stale (layout asks often) */
     TextureRegion _icon;
     StyleBox _styles[STATES];
     Color _colors[STATES];

@@ -109,7 +109,7 @@ Vec2 Label::minimum_size() const {
 }
 
 void Label::on_resized() {
-    if (_wrap != Wrap::Word) return;
+    if (_wrap != Wrap::Word || size().x == _laid_width) return;  // a new height keeps the lines
     int before = int(_lines.size());
     _laid_width = -1.0f;
     if (line_count() != before) update_minimum_size();
