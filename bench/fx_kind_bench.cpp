@@ -51,6 +51,8 @@ const KindRow ROWS[] = {
     {"thien_vu", "thien-vu"},
     // summoned dragon
     {"rirez_long", "thanh-long"},
+    // sword river
+    {"kiem_ha", "kiem-ha"},
 };
 
 constexpr int FRAMES = 50;

@@ -26,10 +26,7 @@ inline fx_record bow_record(std::string_view kind, Vec2 from, const std::vector<
     return fx_test::signature_record(kind, from, to, targets, scale, 1, colour);
 }
 
-inline void expect_near(Vec2 a, Vec2 b, const std::string& what, float tol = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol) << what;
-    EXPECT_NEAR(a.y, b.y, tol) << what;
-}
+using fx_test::expect_near;
 
 /** The main-pass painting of the record at age t (s) into list. */
 inline void paint_at(eng::DrawList& list, const fx_record& r, double t) {

@@ -65,6 +65,12 @@ private:
     eng::TextureCache _cache;
 };
 
+/** Both coordinates within tol. */
+inline void expect_near(eng::Vec2 a, eng::Vec2 b, const std::string& what, float tol = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, tol) << what;
+    EXPECT_NEAR(a.y, b.y, tol) << what;
+}
+
 /** A signature record as spawn_glow makes one, with a fixed seed, for calling painters directly. */
 inline fx_record signature_record(std::string_view kind, eng::Vec2 pos, eng::Vec2 to,
                                   const std::vector<eng::Vec2>& targets = {}, float scale = 1.0f, int dir = 1,

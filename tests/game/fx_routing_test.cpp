@@ -46,6 +46,8 @@ const RouteRow ROUTE_ROWS[] = {
     {"thien_vu", O, O, X},
     // summoned dragon
     {"rirez_long", O, O, X},
+    // sword river
+    {"kiem_ha", X, O, X},
 };
 
 class FxRouting : public fx_test::LayerRig {};

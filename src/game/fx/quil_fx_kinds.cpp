@@ -8,6 +8,7 @@
 #include "game/fx/quil_fx_dragon.h"
 #include "game/fx/quil_fx_glows.h"
 #include "game/fx/quil_fx_sword.h"
+#include "game/fx/quil_fx_sword_river.h"
 
 
 namespace quil_fx {
@@ -56,7 +57,7 @@ const Row ROWS[] = {
     {"beast45",    {nullptr, nullptr, nullptr}},
 
     // ---- sword river
-    {"kiem_ha",    {nullptr, nullptr, nullptr}},
+    {"kiem_ha",    {_fx_kiem_ha_ground, nullptr, _fx_kiem_ha}},
 
     // ---- sword array
     {"kiem_tran",  {nullptr, nullptr, nullptr}},
