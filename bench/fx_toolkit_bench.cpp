@@ -9,6 +9,7 @@
 
 #include "alloc_counter.h"
 #include "fx_bench_rig.h"
+#include "game/fx/quil_fx_formation_lines.h"
 #include "game/fx/quil_fx_toolkit.h"
 #include "plain_line.h"
 
@@ -36,6 +37,8 @@ const Routine ROUTINES[] = {
     },
     [](eng::Canvas& c) { quil_fx::_glow_dot(c, {1000, 900}, 12, {0.5f, 0.8f, 1.0f}, 1); },
     [](eng::Canvas& c) { quil_fx::_draw_taijitu(c, {1000, 900}, 76, 0.6f, 0.9, 0.36f); },
+    // One formation ring of 470 × 205 px, reported on a line of its own.
+    [](eng::Canvas& c) { quil_fx::_kt_ring(c, {1000, 900}, 470, 205, {0.2f, 0.85f, 0.58f}, 0.9, 3.2f, 17.0); },
 };
 constexpr int BATCHES = 20, CALLS = 50;
 
@@ -44,7 +47,7 @@ void fx_toolkit(benchmark::State& state) {
     if (!rig.open()) return state.SkipWithError("no GL context");
     auto* node = rig.world->make_child<OneRoutine>();
     double us[std::size(ROUTINES)] = {};
-    size_t allocs = 0;
+    size_t allocs[std::size(ROUTINES)] = {};
     for (auto _ : state) {
         for (size_t r = 0; r < std::size(ROUTINES); ++r) {
             node->routine = ROUTINES[r];
@@ -63,7 +66,7 @@ void fx_toolkit(benchmark::State& state) {
                 }
                 best = std::min(best, total / CALLS);
             }
-            allocs += bench::allocations() - a0;
+            allocs[r] += bench::allocations() - a0;
             us[r] = best;
         }
     }
@@ -71,8 +74,10 @@ void fx_toolkit(benchmark::State& state) {
     std::snprintf(line, sizeof line,
                   "fx_toolkit ellipse_us=%.2f crescent_us=%.2f glow_line_us=%.2f glow_dot_us=%.2f taijitu_us=%.2f "
                   "allocs=%zu",
-                  us[0], us[1], us[2], us[3], us[4], allocs);
+                  us[0], us[1], us[2], us[3], us[4], allocs[0] + allocs[1] + allocs[2] + allocs[3] + allocs[4]);
     bench::set_plain_line("fx_toolkit", line);
+    std::snprintf(line, sizeof line, "fx_kt_ring segments=96 us=%.2f allocs=%zu", us[5], allocs[5]);
+    bench::set_plain_line("fx_kt_ring", line);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include "fx_rig.h"
@@ -80,16 +79,9 @@ TEST(FxKiemHaPath, TheHeadingIsZeroWhileTheHeadBarelyMoves) {
 
 // ---- the passes ---------------------------------------------------------------------------
 
-/** A layer rig with the sword picture in its resource folder. */
-class FxKiemHa : public fx_test::LayerRig {
+/** The sword rig, painting either pass. */
+class FxKiemHa : public fx_test::SwordRig {
 protected:
-    void SetUp() override {
-        LayerRig::SetUp();
-        std::filesystem::create_directories(dir / "assets/td/mounts");
-        ASSERT_TRUE(eng::save_png((dir / quil_fx::SWORD_PICTURE).string(),
-                                  fx_test::strip_picture(1, 48, 16, {200, 200, 200, 255})));
-        with_sword.emplace(store, dir.path());
-    }
     /** The pass's painting of r at age t, s. */
     static void paint(eng::DrawList& list, const fx_record& r, double t, bool ground) {
         list.clear();
@@ -98,9 +90,6 @@ protected:
         (ground ? route.ground : route.main)(c, r, t / r.dur);
     }
     fx_record record(int n) const { return signature_record("kiem_ha", FEET, {1100, 900}, targets(n)); }
-
-    std::optional<fx_test::TextureScope> with_sword;
-    eng::DrawList list;
 };
 
 /** Every drawn sword picture: its centre, angle, length and the halo drawn just before it. */
