@@ -3,7 +3,8 @@
 // frame as the main controller sets them, the menu open, a toast fading, an unread badge, every skill's cooldown
 // running (four of them flashing too) and the attack pulse on, and
 // in the touch layout the joystick driven, a slot held and two buttons' flashes easing; stepped
-// and drawn by the GL renderer into a hidden window. hud_input: joystick drags and slot taps
+// and drawn by the GL renderer into a hidden window, with a busy map's minimap handed over every
+// frame, the map name scrolling and a dialogue line typing. hud_input: joystick drags and slot taps
 // routed through the real input router.
 // step_us: the HUD's frame step and the draw pass's recording. build_ms: the renderer's batching
 // and upload of the frame. draw_calls: batches the renderer issued for it. allocs_per_frame: heap
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/platform/window.h"
 #include "engine/render/gles3/gl_renderer.h"
@@ -23,6 +25,7 @@
 #include "game/hud/quil_hud_layout.h"
 #include "game/hud_rig.h"
 #include "alloc_counter.h"
+#include "hud_minimap_record.h"
 #include "plain_line.h"
 
 namespace {
@@ -73,6 +76,12 @@ void hud_frame_in(benchmark::State& state, const char* os, const char* family, c
                   true);
     for (int i = 0; i < QuilCooldownStore::SKILLS; ++i) hud.start_cooldown(i, 600.0);
     hud.set_highlight_attack(true);
+    hud.set_map_name("Cổ Chiến Trường Rỉ Sắt — Vùng Đất Hoang Tàn Phía Bắc");
+    // Typing through all 400 frames: 55 code points a second.
+    std::string said;
+    while (said.size() < 1200) said += "Đại hội chiêu mộ đệ tử đã mở, hãy cân nhắc kỹ. ";
+    hud.show_dialogue("Yến Tiêu", said);
+    const bench::MinimapRecord minimap;
     const eng::Viewport view = eng::Viewport::fit({1280, 720}, {1280, 720});
     double step_us = 0, build_ms = 0;
     long n = 0;
@@ -86,6 +95,7 @@ void hud_frame_in(benchmark::State& state, const char* os, const char* family, c
         hud.set_boss("Hắc Lang Vương", 540, 900);  // the controller's frame step, every frame
         hud.set_trial("");
         hud.set_interact("Nói chuyện với Hứa Linh Nhi");
+        hud.set_minimap(minimap.record());
         rig.clock.advance_ms(1000.0 / 60);
         rig.tree.step(1.0 / 60);
         const auto& items = rig.tree.draw(view);

@@ -1,7 +1,8 @@
 // A busy HUD allocates nothing once warm: every cooldown counting down on its veil and label, a
 // toast fading, the attack pulse, the joystick driven and a slot held, the claim button pulsing,
-// the boss bar, the trial line and the interact prompt set every frame as the main controller
-// sets them, each frame stepped, recorded and tessellated.
+// the boss bar, the trial line, the interact prompt and a busy map's minimap set every frame as
+// the main controller sets them, the map name scrolling and a dialogue line typing, each frame
+// stepped, recorded and tessellated.
 #include <gtest/gtest.h>
 
 #include "alloc_counter.h"
@@ -9,7 +10,18 @@
 #include "engine/render/tessellator.h"
 #include "engine/scene/viewport.h"
 #include "game/hud/quil_hud_layout.h"
+#include "game/hud/quil_map_name_marquee.h"
 #include "game/hud_rig.h"
+#include "hud_minimap_record.h"
+
+namespace {
+
+/** Long enough to type through the 120 measured frames. */
+constexpr const char* LONG_LINE =
+    "Người không phải đệ tử tông này. Hãy gặp giám sự tông mình để nhận nhiệm vụ ngay, rồi quay lại đây "
+    "báo cho ta biết tông môn đã giao cho ngươi việc gì.";
+
+}  // namespace
 
 TEST(HudWarmFrame, CooldownsJoystickAndPulseAllocateNothing) {
     HudRig rig(HudRigOptions().on("Android"));
@@ -20,6 +32,8 @@ TEST(HudWarmFrame, CooldownsJoystickAndPulseAllocateNothing) {
     hud.set_quest({{"title", "Sói Xám quấy làng"}, {"objective", "Tiêu diệt Sói Xám"}, {"target", 10}}, true);
     hud.set_highlight_attack(true);
     hud._set_menu_open(true);
+    hud.set_map_name("Cổ Chiến Trường Rỉ Sắt — Vùng Đất Hoang Tàn Phía Bắc");
+    const bench::MinimapRecord minimap;
     eng::InputRouter& input = rig.tree.input();
     const eng::Vec2 joy = hud._joy_centre(), slot = QuilHudLayout::cluster({1280, 720}).slots[2].center();
     input.route(eng::synthetic_touch(1, true, joy));
@@ -37,6 +51,7 @@ TEST(HudWarmFrame, CooldownsJoystickAndPulseAllocateNothing) {
         hud.set_boss("Hắc Lang Vương", 540, 900);
         hud.set_trial("Thí luyện: bảo vệ Thủ Hộ 60 giây", 900, 1500);
         hud.set_interact("Nói chuyện với Hứa Linh Nhi");
+        hud.set_minimap(minimap.record());
         rig.step_ms(1000.0 / 60);
         batches.reset();
         for (const eng::DrawItem& item : rig.tree.draw(vp)) tess.add(item);
@@ -46,6 +61,7 @@ TEST(HudWarmFrame, CooldownsJoystickAndPulseAllocateNothing) {
     auto start_all = [&] {
         for (int i = 0; i < QuilCooldownStore::SKILLS; ++i) hud.start_cooldown(i, 10.6 + i);
         hud.toast("Minimap: BẬT");
+        hud.show_dialogue("Yến Tiêu", LONG_LINE);
     };
     // Warm: every digit of every label's size has been laid out once.
     start_all();
@@ -56,4 +72,6 @@ TEST(HudWarmFrame, CooldownsJoystickAndPulseAllocateNothing) {
     EXPECT_EQ(bench::allocations() - before, 0u);
     EXPECT_FALSE(hud.cooldown_ready(3)) << "the cooldowns ran during the measured frames";
     EXPECT_GT(hud.move_vec().length(), 0.3f);
+    EXPECT_TRUE(hud.dialogue_typing()) << "the line was still typing";
+    EXPECT_TRUE(hud._map_l->is_scrolling());
 }

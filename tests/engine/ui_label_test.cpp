@@ -125,4 +125,47 @@ TEST_F(UiLabel, RichLabelDrawsEachStretchInItsColour) {
     EXPECT_EQ(r->line_count(), 2);
 }
 
+TEST_F(UiLabel, VisibleCharsCutTheTextButKeepTheWholeTextsLines) {
+    // A typed-out line must not reflow: the words stay on the lines the whole text gives them.
+    const std::string text = "Người không phải đệ tử tông này. Hãy gặp giám sự tông mình để nhận nhiệm vụ ngay.";
+    Label* l = add<Label>({0, 0, 200, 200}, text);
+    l->set_wrap(Wrap::Word);
+    l->set_size({200, 200});
+    auto drawn = [&] {
+        tree.draw(Viewport::fit({1280, 720}));
+        std::vector<std::string> out;
+        const DrawList& d = l->draw_list();
+        for (const DrawCommand& c : d.commands()) {
+            if (c.op == DrawOp::Text) out.emplace_back(d.text().substr(c.aux, c.aux_count));
+        }
+        return out;
+    };
+    const std::vector<std::string> whole = drawn();
+    ASSERT_GE(whole.size(), 3u);
+    const size_t first_line = utf8::length(whole[0]);
+    struct Case {
+        int visible;
+        size_t lines;          /**< lines drawn */
+        std::string last;      /**< the last drawn line */
+    };
+    const Case cases[] = {
+        {0, 0, ""},
+        {3, 1, std::string(utf8::prefix(whole[0], 3))},  // "Ngư": code points, never bytes
+        {int(first_line), 1, whole[0]},
+        {int(first_line) + 2, 2, std::string(utf8::prefix(whole[1], 1))},  // the break's space is dropped
+        {-1, whole.size(), whole.back()},
+        {100000, whole.size(), whole.back()},
+    };
+    for (const Case& c : cases) {
+        l->set_visible_chars(c.visible);
+        const std::vector<std::string> got = drawn();
+        ASSERT_EQ(got.size(), c.lines) << c.visible;
+        if (c.lines) {
+            EXPECT_EQ(got.back(), c.last) << c.visible;
+        }
+        for (size_t i = 0; i + 1 < got.size(); ++i) EXPECT_EQ(got[i], whole[i]) << "line " << i << " moved";
+    }
+    EXPECT_EQ(l->line_count(), int(whole.size()));
+}
+
 }  // namespace

@@ -227,26 +227,29 @@ void villager_strips(AssetSink& sink, const std::vector<Villager>& all) {
     }
 }
 
-/** Head and shoulders on a soft disc of the aura colour. */
-Image bust(const Look& look, Rgba aura) {
+/** The figure on a soft disc of the aura colour, its mouth at mouth_y of the picture's height:
+ *  the dialogue portrait draws its talking mouth at that point. */
+Image bust(const Look& look, Rgba aura, float mouth_y) {
+    constexpr float SCALE = 2.3f, MOUTH = 43.0f;  // the figure's mouth row, frame units
     Image img(256, 256);
     img.circle({128, 118}, 112, {aura.with_alpha(0.35f), {}, 0});
-    Figure(look).draw(img, Facing::Down, false, 0, 128 - 48 * 3.2f, 112 - 36 * 3.2f, 3.2f);
+    Figure(look).draw(img, Facing::Down, false, 0, 128 - 48 * SCALE, mouth_y * 256 - MOUTH * SCALE, SCALE);
     return img;
 }
 
 void portraits(AssetSink& sink, const std::vector<Villager>& all) {
-    struct Row { const char* name; const char* villager; Rgba aura; };
+    struct Row { const char* name; const char* villager; Rgba aura; float mouth_y; };
     const Row rows[] = {
-        {"hua_lao", "hualao", rgb(0.95f, 0.78f, 0.42f)},       {"elder", "elder", rgb(0.45f, 0.95f, 0.78f)},
-        {"yen_tieu", "yen_tieu", rgb(0.55f, 0.85f, 1.0f)},     {"bach_chi", "bach_chi", rgb(0.75f, 1.0f, 0.82f)},
-        {"thach_cam", "thach_cam", rgb(1.0f, 0.55f, 0.38f)},   {"luc_dang", "luc_dang", rgb(0.55f, 1.0f, 0.62f)},
-        {"lieu_mac_ha", "lieumacha", rgb(0.65f, 1.0f, 0.85f)}, {"co_tran_nhac", "contrannhac", rgb(1.0f, 0.62f, 0.3f)},
-        {"van_tuoc", "vantuoc", rgb(0.45f, 0.9f, 1.0f)},
+        {"hua_lao", "hualao", rgb(0.95f, 0.78f, 0.42f), 0.3f},         {"elder", "elder", rgb(0.45f, 0.95f, 0.78f), 0.3f},
+        {"yen_tieu", "yen_tieu", rgb(0.55f, 0.85f, 1.0f), 0.29f},      {"bach_chi", "bach_chi", rgb(0.75f, 1.0f, 0.82f), 0.34f},
+        {"thach_cam", "thach_cam", rgb(1.0f, 0.55f, 0.38f), 0.33f},    {"luc_dang", "luc_dang", rgb(0.55f, 1.0f, 0.62f), 0.32f},
+        {"lieu_mac_ha", "lieumacha", rgb(0.65f, 1.0f, 0.85f), 0.3f},   {"co_tran_nhac", "contrannhac", rgb(1.0f, 0.62f, 0.3f), 0.34f},
+        {"van_tuoc", "vantuoc", rgb(0.45f, 0.9f, 1.0f), 0.36f},
     };
     for (const auto& r : rows)
         for (const auto& v : all)
-            if (std::string(v.art) == r.villager) sink.picture(std::string("td/portraits/") + r.name + ".png", bust(v.look, r.aura));
+            if (std::string(v.art) == r.villager)
+                sink.picture(std::string("td/portraits/") + r.name + ".png", bust(v.look, r.aura, r.mouth_y));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/ui/label.h"
 
+#include <algorithm>
+
+#include "engine/core/utf8_text.h"
 #include "engine/render/canvas.h"
 #include "engine/render/font_library.h"
 #include "engine/ui/font_roles.h"
@@ -62,6 +65,13 @@ void Label::set_clip_text(bool clip) {
 void Label::set_max_lines(int n) {
     _max_lines = std::max(0, n);
     changed();
+}
+
+void Label::set_visible_chars(int n) {
+    n = std::max(-1, n);
+    if (n == _visible_chars) return;
+    _visible_chars = n;
+    queue_redraw();
 }
 
 void Label::ensure_lines() const {
@@ -129,10 +139,13 @@ void Label::draw(Canvas& c) {
     int n = shown_lines();
     float total = float(n) * _line_h;
     float y = _v == VAlign::Top ? 0.0f : _v == VAlign::Center ? (size().y - total) * 0.5f : size().y - total;
+    // Bytes of the text that may show: all of it, or up to the last visible code point.
+    const size_t cut = _visible_chars < 0 ? _text.size() : utf8::byte_offset(_text, size_t(_visible_chars));
     for (int i = 0; i < n; ++i, y += _line_h) {
         const TextLine& l = _lines[size_t(i)];
         if (_clip_text && y + _line_h > size().y + 0.5f && i > 0) break;
-        std::string_view s = std::string_view(_text).substr(l.begin, l.end - l.begin);
+        if (l.begin >= cut) break;
+        std::string_view s = std::string_view(_text).substr(l.begin, std::min<size_t>(l.end, cut) - l.begin);
         float x = _h == HAlign::Left ? 0.0f : _h == HAlign::Center ? (size().x - l.width) * 0.5f : size().x - l.width;
         Vec2 at{std::round(x), std::round(y + _ascent)};
         if (_shadow.a > 0.0f) c.text(f, at + _shadow_offset, s, _shadow, _outline, _shadow);

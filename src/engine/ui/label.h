@@ -38,6 +38,10 @@ public:
     void set_clip_text(bool clip);
     /** Lines shown at most; 0 for no limit (1 makes a one-line label). */
     void set_max_lines(int n);
+    /** Draws only the first n code points (-1: all). The lines stay those of the whole text, so
+     *  a text typed out this way never moves a word from one line to the next. */
+    void set_visible_chars(int n);
+    int visible_chars() const { return _visible_chars; }
 
     /** Lines the text takes at the current width (before the limit). */
     int line_count() const;
@@ -73,6 +77,7 @@ private:
     Wrap _wrap = Wrap::Off;
     bool _clip_text = false;
     int _max_lines = 0;
+    int _visible_chars = -1;       /**< code points drawn; -1: all */
     mutable std::vector<TextLine> _lines;
     mutable float _line_h = 0.0f;
     mutable float _ascent = 0.0f;

@@ -1,5 +1,13 @@
 #include "game/hud/quil_dialogue_box.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "engine/core/utf8_text.h"
+#include "game/defs/quil_defs.h"
+
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/nine_slice.h"
@@ -31,4 +39,35 @@ void QuilDialogueBox::build(std::function<void()> on_next) {
                                   17.0f, QuilStyle::Accent::Yes);
     _next_btn->set_name("dialogue_next");
     hide();
+}
+
+void QuilDialogueBox::show_line(std::string_view speaker, std::string_view text) {
+    _title_l->set_text(QuilDefs::npc_title(speaker));
+    _dialogue_portrait->choose(speaker);
+    _text_l->set_text(std::string(text));
+    _length = eng::utf8::length(text);
+    _elapsed = 0.0;
+    show_count(0);
+    show();
+}
+
+void QuilDialogueBox::step(double dt) {
+    if (!visible() || !typing() || !std::isfinite(dt)) return;
+    _elapsed += dt;
+    // From the elapsed time, not summed per frame, so no rounding is lost over a long line.
+    const double n = std::floor(_elapsed * TYPE_SPEED + 1e-6);
+    show_count(n >= double(_length) ? _length : size_t(std::max(0.0, n)));
+}
+
+void QuilDialogueBox::finish_typing() { show_count(_length); }
+
+void QuilDialogueBox::close() {
+    hide();
+    _dialogue_portrait->set_talking(false);
+}
+
+void QuilDialogueBox::show_count(size_t n) {
+    _shown = n;
+    _text_l->set_visible_chars(n >= _length ? -1 : int(std::min<size_t>(n, INT_MAX)));
+    _dialogue_portrait->set_talking(n < _length);
 }

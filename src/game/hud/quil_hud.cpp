@@ -14,7 +14,9 @@
 #include "game/hud/quil_cultivation_bar.h"
 #include "game/hud/quil_dialogue_box.h"
 #include "game/hud/quil_hud_menu.h"
+#include "game/hud/quil_map_name_marquee.h"
 #include "game/hud/quil_minimap_panel.h"
+#include "game/hud/quil_minimap_view.h"
 #include "game/hud/quil_quest_tracker.h"
 #include "game/hud/quil_toast_line.h"
 
@@ -74,6 +76,7 @@ void QuilHud::process(double dt) {
     if (!_built) return;
     _t += dt;
     _toast_l->step(dt);
+    _dialogue->step(dt);
     _step_long_press();
     _cooldowns.step(dt, _now());
     _show_cooldowns();
@@ -168,11 +171,30 @@ void QuilHud::toast(std::string_view text) {
     if (_built) _toast_l->show_text(text);
 }
 
-void QuilHud::hide_dialogue() {
-    if (_built) _dialogue->hide();
-}
 bool QuilHud::breakthrough_shown() const { return _built && _cultivation->_break_btn->visible(); }
 
-// Shown by the minimap part of the HUD; until then these take the call and show nothing.
-void QuilHud::set_map_name(std::string_view) {}
-void QuilHud::set_minimap(const QuilMinimap&) {}
+void QuilHud::set_map_name(std::string_view name) {
+    if (_built) _map_l->set_text(name);
+}
+
+void QuilHud::set_minimap(const QuilMinimap& minimap) {
+    if (_built) _minimap_panel->_view->set_data(minimap);
+}
+
+// ---- dialogue box ---------------------------------------------------------------------------
+
+void QuilHud::show_dialogue(std::string_view speaker, std::string_view text) {
+    if (_built) _dialogue->show_line(speaker, text);
+}
+
+void QuilHud::hide_dialogue() {
+    if (_built) _dialogue->close();
+}
+
+bool QuilHud::dialogue_open() const { return _built && _dialogue->visible(); }
+
+bool QuilHud::dialogue_typing() const { return _built && _dialogue->typing(); }
+
+void QuilHud::dialogue_finish_typing() {
+    if (_built) _dialogue->finish_typing();
+}

@@ -10,7 +10,8 @@
 // banner and the death panel. A component that is one box is a control (QuilStatusHub); one
 // whose widgets are placed apart is a plain class that builds them into the HUD (QuilHudMenu).
 // The HUD wires and forwards; the pieces keep their own state. Files:
-//   quil_hud.cpp          construction, start-up, the frame step, the port, menu and chat rules
+//   quil_hud.cpp          construction, start-up, the frame step, the port, menu and chat rules,
+//                         the minimap and map-name hand-over and the dialogue box
 //   quil_hud_build.cpp    builds the widgets in drawing order
 //   quil_hud_layout.cpp   _layout, one step per function, and the placement rules
 //   quil_hud_skills.cpp   the skill buttons, pages and the cooldown display
@@ -50,6 +51,8 @@ class QuilChatWindow;
 class QuilCombatCluster;
 class QuilCultivationBar;
 class QuilDialogueBox;
+class QuilDialoguePortrait;
+class QuilMapNameMarquee;
 class QuilHotbar;
 class QuilHudMenu;
 class QuilJoystickView;
@@ -139,6 +142,8 @@ public:
     eng::Button* _interact_btn = nullptr;
     QuilToastLine* _toast_l = nullptr;
     QuilDialogueBox* _dialogue = nullptr;
+    QuilDialoguePortrait* _dialogue_portrait = nullptr;  /**< the dialogue box's */
+    QuilMapNameMarquee* _map_l = nullptr;                /**< the minimap panel's name strip */
     eng::Control* _trial_panel = nullptr;
     eng::Label* _trial_l = nullptr;
     eng::ProgressBar* _trial_bar = nullptr;
@@ -186,6 +191,14 @@ public:
      *  once in 350 ms of the tree's clock. */
     void _on_quest_panel_input(const eng::InputEvent& event);
     static constexpr int64_t QUEST_TAP_GAP_MS = 350;
+
+    // ---- dialogue box (quil_hud.cpp) --------------------------------------------------------
+    /** Opens the box for one line: the speaker's title and portrait, the line typed from nothing. */
+    void show_dialogue(std::string_view speaker, std::string_view text);
+    /** The line is not yet shown whole. */
+    bool dialogue_typing() const;
+    /** Shows the whole line at once; the portrait stops talking. */
+    void dialogue_finish_typing();
 
     // ---- notices (quil_hud_notices.cpp) -----------------------------------------------------
     /** The interact button with that text; "" hides it. Called every frame like set_boss. */
@@ -255,8 +268,8 @@ protected:
     void enter_tree() override;
     /** The HUD's own routing, ahead of the controls and the world view. */
     bool input(const eng::InputEvent& event) override { return _built && _routing.route(event); }
-    /** The frame step: the HUD's clock, the toast, the cooldowns and their display, the
-     *  buttons' flashes, the attack pulse. */
+    /** The frame step: the HUD's clock, the toast, the dialogue's typing, the cooldowns and
+     *  their display, the buttons' flashes, the attack pulse. */
     void process(double dt) override;
 
 private:

@@ -66,6 +66,7 @@ void QuilHud::_build_status() {
     _objective->build();
     _minimap_panel = make_child<QuilMinimapPanel>();
     _minimap_panel->build();
+    _map_l = _minimap_panel->_map_l;
 }
 
 void QuilHud::_build_menu() {
@@ -128,6 +129,7 @@ void QuilHud::_build_notices() {
     _toast_l = make_child<QuilToastLine>();
     _dialogue = make_child<QuilDialogueBox>();
     _dialogue->build([this] { dialogue_next.emit(); });
+    _dialogue_portrait = _dialogue->_dialogue_portrait;
 }
 
 void QuilHud::_build_trial_banner() {

@@ -39,8 +39,6 @@ void QuilHud::set_auto(bool on) {
 
 eng::Color QuilHud::_auto_tint() const { return auto_on ? AUTO_ON_TINT : eng::Color{}; }
 
-bool QuilHud::dialogue_open() const { return _built && _dialogue->visible(); }
-
 bool QuilHud::_picker_shown() const { return _picker && _picker->visible(); }
 
 void QuilHud::_cast_slot(int slot) {
