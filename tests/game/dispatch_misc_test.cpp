@@ -190,7 +190,7 @@ TEST_F(DispatchMisc, InvReplacesBagAndEquipmentAndRefreshesThePanels) {
 
 TEST_F(DispatchMisc, TrialStateIsKeptWhole) {
     h.feed(R"({"t":"trial_state","state":"running"})");
-    EXPECT_EQ(h.main.trial, (Json{{"t", "trial_state"}, {"state", "running"}}));
+    EXPECT_EQ(h.main.actions.trial, (Json{{"t", "trial_state"}, {"state", "running"}}));
 }
 
 }  // namespace

@@ -238,15 +238,15 @@ TEST(FrameScreen, TheGuardianLineFollowsARunningTrialWithItsGuardianInView) {
                             {"list", Json::array({{{"id", 3}, {"name", "Sói"}},
                                                   {{"id", 4}, {"name", "Thí Luyện Thủ Hộ"}, {"hp", 180}, {"hpMax", 400}}})}});
     for (const Json& trial : {Json::object(), Json{{"state", "won"}}, Json{{"state", ""}}}) {
-        h.main.trial = trial;
+        h.main.actions.trial = trial;
         h.log.clear();
         h.frames(1);
         EXPECT_EQ(h.log.count("set_trial"), 0u) << trial;
     }
-    h.main.trial = {{"state", "active"}};
+    h.main.actions.trial = {{"state", "active"}};
     h.frames(1);
     EXPECT_EQ(h.log.last("set_trial"), (Json{{"text", "Thí luyện — Đợt 1/3"}, {"hp", 180.0}, {"max", 400.0}}));
-    h.main.trial = {{"state", "active"}, {"wave", 2}, {"total", 5}};
+    h.main.actions.trial = {{"state", "active"}, {"wave", 2}, {"total", 5}};
     h.frames(1);
     EXPECT_EQ(h.log.last("set_trial")["text"], "Thí luyện — Đợt 2/5");
 

@@ -115,7 +115,28 @@ QuilActorPort* FakeWorld::make_self(const Json& state) {
     _log.add("make_self", [&] { return Json{{"state", state}}; });
     me = std::make_unique<FakeActor>();
     me->name = eng::read_str(state, "name");
+    self_id = eng::id_text(eng::read_any(state, "id"));
     return me.get();
+}
+
+QuilActorPort* FakeWorld::player_actor(const Json& id) {
+    return me && !self_id.empty() && eng::id_text(id) == self_id ? me.get() : nullptr;
+}
+
+Json FakeWorld::player_info(const Json& id) const {
+    auto it = players.find(eng::id_text(id));
+    if (it == players.end()) return Json::object();
+    const Json& e = it->second;
+    return {{"id", id},
+            {"name", eng::read_str(e, "name")},
+            {"x", eng::read_num(e, "x")},
+            {"y", eng::read_num(e, "y")},
+            {"pk", eng::read_bool(e, "pk")},
+            {"flying", eng::read_bool(e, "flying")}};
+}
+
+std::string FakeWorld::portal_sign_text(const Json& portal) const {
+    return "Sign(" + eng::read_str(portal, "to") + ")";
 }
 
 void FakeWorld::refresh_self_look(const Json& state) {

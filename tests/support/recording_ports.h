@@ -9,6 +9,7 @@
 
 #include "engine/io/json.h"
 #include "game/core/ports.h"
+#include "game/core/quil_defs_bridge.h"
 
 class CallLog {
 public:
@@ -45,6 +46,10 @@ public:
     bool dead_v = false, boss_v = false;
     int spawn_fades = 0;
     std::string act;
+    int attacks = 0;      /**< play_attack calls */
+    int dir = 1;
+    std::string mount;
+    bool flying = false;
     eng::Json id;         /**< the registry key as received (monsters) */
     std::string species;  /**< monsters */
 
@@ -63,6 +68,13 @@ public:
     bool boss() const override { return boss_v; }
     void begin_spawn_fade() override { ++spawn_fades; }
     void set_act(std::string_view a) override { act = a; }
+    void play_attack() override {
+        ++attacks;
+        act = "atk";
+    }
+    int facing_dir() const override { return dir; }
+    void set_mount(std::string_view m) override { mount = m; }
+    void set_flying(bool f) override { flying = f; }
 };
 
 class RecordingFx : public QuilFxPort {
@@ -96,6 +108,7 @@ public:
     std::string current_name;
     int player_level = 0;
     std::unique_ptr<FakeActor> me;
+    std::string self_id;  /**< the id text of the state the own actor was made from */
     /** Registries keyed by the id's text form, as the real view compares them. */
     std::map<std::string, std::unique_ptr<FakeActor>> monsters;
     std::map<std::string, eng::Json> players;
@@ -123,6 +136,12 @@ public:
     void refresh_self_look(const eng::Json& state) override;
     void set_cam_target(eng::Vec2 p, bool snap) override;
     void upsert_player(const eng::Json& entry) override;
+    /** The own actor for the id of the state it was made from; other players have none. */
+    QuilActorPort* player_actor(const eng::Json& id) override;
+    /** {id, name, x, y, pk, flying} of a registered player. */
+    eng::Json player_info(const eng::Json& id) const override;
+    /** "Sign(<to>)". */
+    std::string portal_sign_text(const eng::Json& portal) const override;
     void apply_player_visual(const eng::Json& id, const eng::Json& visual) override;
     void remove_player(const eng::Json& id) override;
     void upsert_monster(const eng::Json& entry) override;
@@ -272,6 +291,16 @@ public:
         return mount.empty() ? 1.0 : sword_speed;
     }
     std::vector<QuilNpcSpot> td_npcs(std::string_view) const override { return npcs; }
+    // The mount rules are built in, so the double answers with the real ones.
+    bool mount_unlocked(std::string_view mount, int level, int story, bool preview) const override {
+        return _real.mount_unlocked(mount, level, story, preview);
+    }
+    int mount_unlock_level(std::string_view mount) const override { return _real.mount_unlock_level(mount); }
+    std::string mount_name(std::string_view mount) const override { return _real.mount_name(mount); }
+    std::span<const std::string_view> mount_cycle() const override { return _real.mount_cycle(); }
+
+private:
+    QuilDefsBridge _real;
 };
 
 class ManualClock : public QuilClockPort {

@@ -79,6 +79,13 @@ public:
     virtual void begin_spawn_fade() = 0;
     /** "idle", "walk", "run", "dodge", "fly" or "atk". */
     virtual void set_act(std::string_view act) = 0;
+    /** One swing of the attack pose. */
+    virtual void play_attack() = 0;
+    /** -1 facing left, else 1: the mirror of the character's effects. */
+    virtual int facing_dir() const = 0;
+    /** "" on foot, else a mount id; the look follows at the next draw. */
+    virtual void set_mount(std::string_view mount) = 0;
+    virtual void set_flying(bool flying) = 0;
 };
 
 /** The effects layer of the world view: transient effects that it owns and ages. */
@@ -131,6 +138,11 @@ public:
     virtual void refresh_self_look(const eng::Json& state) = 0;
     virtual void set_cam_target(eng::Vec2 p, bool snap) = 0;
     virtual void upsert_player(const eng::Json& entry) = 0;
+    /** The own actor for the own id, else the other player's, else null. */
+    virtual QuilActorPort* player_actor(const eng::Json& id) = 0;
+    /** {id, name, x, y, pk, flying} of another player in view (x, y: the last server
+     *  position), or an empty record. */
+    virtual eng::Json player_info(const eng::Json& id) const = 0;
     virtual void apply_player_visual(const eng::Json& id, const eng::Json& visual) = 0;
     virtual void remove_player(const eng::Json& id) = 0;
     virtual void upsert_monster(const eng::Json& entry) = 0;
@@ -150,6 +162,8 @@ public:
     virtual eng::Vec2 map_size() const = 0;
     /** The current map's portal records, kept by the view until the next set_map. */
     virtual const eng::Json& map_portals() const = 0;
+    /** What a portal's signboard says, for the "come closer" hint. */
+    virtual std::string portal_sign_text(const eng::Json& portal) const = 0;
     /** The minimap's terrain of the current map, kept like the portals. */
     virtual const QuilMinimapTerrain& minimap_terrain() const = 0;
     /** The nearest allowed point for a character of that radius (px). */
@@ -285,6 +299,13 @@ public:
     virtual double mount_speed(std::string_view mount, std::string_view phi_kiem) const = 0;
     /** The characters that stand on a map, positions in world px. */
     virtual std::vector<QuilNpcSpot> td_npcs(std::string_view map_id) const = 0;
+    /** Whether the player may ride that mount ("" always) at that level and story step. */
+    virtual bool mount_unlocked(std::string_view mount, int level, int story, bool preview) const = 0;
+    /** The level that unlocks a mount; 0 for none. */
+    virtual int mount_unlock_level(std::string_view mount) const = 0;
+    virtual std::string mount_name(std::string_view mount) const = 0;
+    /** The order the mount button steps through; "" is on foot. */
+    virtual std::span<const std::string_view> mount_cycle() const = 0;
 };
 
 /** The monotonic millisecond clock. */

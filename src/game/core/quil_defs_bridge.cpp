@@ -23,3 +23,12 @@ double QuilDefsBridge::mount_speed(std::string_view mount, std::string_view phi_
     return QuilDefs::mount_speed(mount, phi_kiem);
 }
 std::vector<QuilNpcSpot> QuilDefsBridge::td_npcs(std::string_view map_id) const { return QuilDefs::td_npcs(map_id); }
+bool QuilDefsBridge::mount_unlocked(std::string_view mount, int level, int story, bool preview) const {
+    return QuilDefs::mount_unlocked(mount, level, story, preview ? QuilMountPreview::On : QuilMountPreview::Off);
+}
+int QuilDefsBridge::mount_unlock_level(std::string_view mount) const {
+    const QuilMountDef& m = QuilDefs::mount_def(mount);
+    return m.id.empty() ? 0 : m.unlock;
+}
+std::string QuilDefsBridge::mount_name(std::string_view mount) const { return QuilDefs::mount_name(mount); }
+std::span<const std::string_view> QuilDefsBridge::mount_cycle() const { return QuilDefs::MOUNT_CYCLE; }

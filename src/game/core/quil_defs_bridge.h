@@ -17,6 +17,10 @@ public:
     const eng::Json& skill(int sect, int idx, int branch) const override;
     double mount_speed(std::string_view mount, std::string_view phi_kiem) const override;
     std::vector<QuilNpcSpot> td_npcs(std::string_view map_id) const override;
+    bool mount_unlocked(std::string_view mount, int level, int story, bool preview) const override;
+    int mount_unlock_level(std::string_view mount) const override;
+    std::string mount_name(std::string_view mount) const override;
+    std::span<const std::string_view> mount_cycle() const override;
 
 private:
     /** Skills kept at most; sect and branch come from the server, so the keys are not bounded. */

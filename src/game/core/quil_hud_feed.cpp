@@ -56,7 +56,7 @@ void QuilHudFeed::_refresh_roster() {
 }
 
 void QuilHudFeed::_update_guardian_bar() {
-    const Json& trial = _main.trial;
+    const Json& trial = _main.actions.trial;
     if (!trial.is_object() || trial.empty()) return;
     const std::string_view state = quil_text_of(trial, "state");
     for (std::string_view over : TRIAL_OVER) {

@@ -7,7 +7,8 @@
 //   feedback (quil_feedback.*)      hit-stop, hurt flash, vignette, tribulation washes, shake
 //   motion (quil_motion.*)          movement, collision, portals walked into, position reports
 //   hud_feed (quil_hud_feed.*)      minimap, guardian line and boss bar every frame
-//   actions (quil_own_actions.*)    mount and flying sword, teleport
+//   actions (quil_own_actions*.*)   mount and flying sword, dodge, PK, taps, teleport; cries,
+//                                   heals and the recruitment trial
 //
 // The rest of the class is split by concern over the quil_main_*.cpp files, each opening
 // with what it holds; quil_main_hooks.cpp holds the operations of features not built yet.
@@ -271,10 +272,7 @@ public:
     /** Stops the route, with a toast when msg is not empty. */
     void _path_cancel(std::string_view msg = {});
 
-    // ---- own actions, tribulation dialog, conversations (built with their features) ---------
-    void _dodge();
-    void _toggle_fly();
-    void _toggle_pk();
+    // ---- tribulation dialog, conversations (built with their features) ---------------------
     void _show_trib_confirm();
     void _on_interact();
     void _dialogue_advance();
@@ -284,8 +282,9 @@ public:
     int story_step = 0;               /**< opening-story step 0..28 */
     Json quest = Json::object();      /**< the quest tracker's record; empty for none */
     bool quest_claimable = false;
-    Json trial = Json::object();      /**< the last "trial_state" message */
     double _ceremony_t = 0.0;         /**< seconds of repeated level-up effects left */
+    /** Refreshes the objective line (built with the opening story; until then nothing). */
+    void _update_objective();
     std::string _arrival_text;        /**< the last arrival line, "title — sub" */
 
     // ---- presentation (quil_main_feedback.cpp) ----------------------------------------------
@@ -371,16 +370,12 @@ private:
 
     // quil_main_hooks.cpp: features built elsewhere
     void _on_combat(const Json& msg);
-    void _on_heal(const Json& msg);
-    void _on_shout(const Json& msg);
-    void _on_trial(const Json& msg);
     void _on_tribulation(const Json& msg);
     void _trib_clear_all();
     void _trib_forget(const Json& id);
     void _trib_sync_self();
     bool _path_plan_leg();
     void _derive_story_phase();
-    void _update_objective();
     void _maybe_intro_dialogue();
     void _maybe_battle_dialogue();
     void _cultivation_ceremony();

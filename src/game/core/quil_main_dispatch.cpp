@@ -32,8 +32,8 @@ void QuilMain::_on_message(const Json& msg) {
         case Type::MonsterDie: _on_monster_die(msg); break;
         case Type::CastOk: _on_cast_ok(msg); break;
         case Type::Combat: _on_combat(msg); break;
-        case Type::Heal: _on_heal(msg); break;
-        case Type::Shout: _on_shout(msg); break;
+        case Type::Heal: actions._on_heal(msg); break;
+        case Type::Shout: actions._on_shout(msg); break;
         case Type::Self: _on_self(msg); break;
         case Type::Inv: _on_inv(msg); break;
         case Type::Loot: _on_loot(msg); break;
@@ -42,7 +42,7 @@ void QuilMain::_on_message(const Json& msg) {
         case Type::RankData: _on_rank_data(msg); break;
         case Type::CheckinData: _on_checkin_data(msg); break;
         case Type::QuestData: _on_quest_data(msg); break;
-        case Type::TrialState: _on_trial(msg); break;
+        case Type::TrialState: actions._on_trial(msg); break;
         case Type::Tribulation: _on_tribulation(msg); break;
         case Type::Dead: _on_dead(msg); break;
         case Type::Respawned: _on_respawned(msg); break;

@@ -8,9 +8,6 @@ using eng::Json;
 void QuilMain::_try_attack(int, bool) {}
 void QuilMain::_use_potion(std::string_view, bool) {}
 void QuilMain::_on_combat(const Json&) {}
-void QuilMain::_on_heal(const Json&) {}
-void QuilMain::_on_shout(const Json&) {}
-void QuilMain::_on_trial(const Json& msg) { trial = msg; }
 void QuilMain::_on_tribulation(const Json&) {}
 void QuilMain::_trib_clear_all() {}
 void QuilMain::_trib_forget(const Json&) {}
@@ -33,6 +30,3 @@ void QuilMain::_dialogue_advance() {}
 void QuilMain::_update_interact_prompt() {}
 void QuilMain::_set_auto(bool on) { _set_auto_silent(on); }
 eng::Vec2 QuilMain::_auto_tick(double) { return {}; }
-void QuilMain::_dodge() {}
-void QuilMain::_toggle_fly() {}
-void QuilMain::_toggle_pk() {}

@@ -23,9 +23,9 @@ bool QuilMain::_on_game_key(Key key) {
         case Key::J: _try_attack(0); break;
         case Key::Q: _use_potion("hp"); break;
         case Key::R: _use_potion("mp"); break;
-        case Key::Space: _dodge(); break;
-        case Key::F: _toggle_fly(); break;
-        case Key::P: _toggle_pk(); break;
+        case Key::Space: actions._dodge(); break;
+        case Key::F: actions._toggle_fly(); break;
+        case Key::P: actions._toggle_pk(); break;
         case Key::T: _set_auto(!auto_on); break;
         case Key::B:
             if (hud->breakthrough_shown()) _show_trib_confirm();

@@ -108,6 +108,9 @@ void QuilMain::_build_world() {
     auto* view = make_child<QuilWorld>();
     view->hide();
     world = view;
+    // The view is a child of this controller, so the connections last exactly as long.
+    view->portal_tapped.connect_forever([this](const Json& portal) { actions._on_portal_tapped(portal); });
+    view->player_tapped.connect_forever([this](const Json& id) { actions._on_player_tapped(id); });
 }
 
 void QuilMain::_build_ui_layer() {
@@ -127,6 +130,9 @@ void QuilMain::_connect_hud() {
     hud_view->menu_pressed.connect_forever([this](std::string_view which) { _on_menu(which); });
     hud_view->chat_send.connect_forever([this](std::string_view text) { net->send(QuilRequests::chat(text)); });
     hud_view->quest_claim_pressed.connect_forever([this] { net->send(QuilRequests::quest_claim()); });
+    hud_view->mount_pressed.connect_forever([this] { actions._cycle_mount(); });
+    hud_view->dodge_pressed.connect_forever([this] { actions._dodge(); });
+    hud_view->pk_pressed.connect_forever([this] { actions._toggle_pk(); });
     _sect_choice_screen->sect_chosen.connect_forever(
         [this](int sect, int branch, int element) { _on_sect_chosen(sect, branch, element); });
     panels->auto_hp_pct = auto_hp_pct;

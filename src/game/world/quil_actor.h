@@ -152,7 +152,7 @@ public:
 
     // ---- effects (quil_actor_clocks.cpp) ------------------------------------------------------
     enum class Impact { No, Yes };
-    void play_attack();
+    void play_attack() override;
     /** from_pos: the hit's source; none for a flash without knockback. */
     void play_hurt(std::optional<eng::Vec2> from_pos = std::nullopt, double strength = 1.0);
     void begin_spawn_fade() override;
@@ -283,6 +283,15 @@ public:
     bool dead() const override { return _dead; }
     bool boss() const override { return is_boss; }
     void set_act(std::string_view a) override { act = a; }
+    int facing_dir() const override { return dir; }
+    void set_mount(std::string_view m) override {
+        mount = m;
+        queue_redraw();
+    }
+    void set_flying(bool f) override {
+        flying = f;
+        queue_redraw();
+    }
 
     /** The strip choice's last inputs and answer. */
     mutable QuilStripMemo _strip_memo;

@@ -108,9 +108,9 @@ public:
     void apply_player_visual(const Json& id, const Json& visual) override;
     void remove_player(const Json& id) override;
     /** The own actor for the own id, else the registered one, else null. */
-    QuilActor* player_actor(const Json& id);
+    QuilActor* player_actor(const Json& id) override;
     /** {id, name, x, y, pk, flying}, or {} when not registered. */
-    Json player_info(const Json& id) const;
+    Json player_info(const Json& id) const override;
     void upsert_monster(const Json& entry) override;
     void remove_monster(const Json& id) override;
     QuilActor* monster_actor(const Json& id) override;
@@ -171,7 +171,7 @@ public:
         return QuilMapFacts::map_species_names(mid, limit);
     }
     QuilPortalSign portal_sign(const Json& portal) const;
-    std::string portal_sign_text(const Json& portal) const;
+    std::string portal_sign_text(const Json& portal) const override;
     std::string_view ground_kind_at(eng::Vec2 pos) const;
     /** "kind@x,y on ground" for every bare vegetation prop on stone or water; empty when none. */
     std::vector<std::string> vegetation_violations() const;
