@@ -2,6 +2,8 @@
 // messages, the NPCs of the story and the own actor.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/defs/quil_defs.h"
 #include "game/fx/quil_fx_layer.h"
 #include "game/world/quil_ambient.h"
@@ -237,6 +239,37 @@ TEST_F(WorldView, OwnActorFromTheState) {
     EXPECT_EQ(w().own_actor(), again);
     w().set_map(Json{{"id", "town"}}, false);
     EXPECT_EQ(w().own_actor(), nullptr);
+}
+
+TEST_F(WorldView, EveryActorItMakesDrawsTrailSparksFromTheWorldsSeededSource) {
+    w().set_map(Json{{"id", "village"}}, true);
+    rig.feed(R"({"t":"player_join","player":{"id":21,"x":350,"y":420}})");
+    rig.feed(R"({"t":"monster_move","id":301,"x":500,"y":420})");
+    std::vector<QuilActor*> actors{w().make_self(parse(R"({"id":7})")), w().player_actor(21), w().monster_actor(301)};
+    ASSERT_FALSE(w().npcs().empty());
+    actors.push_back(w().npcs().front().actor.get());
+    for (QuilActor* a : actors) {
+        ASSERT_NE(a, nullptr);
+        a->mount = "beast_lang";
+        a->act = "run";
+    }
+    // Every actor's sparks after the world is seeded; one drawing from a source of its own would
+    // not repeat under the same seed.
+    auto sparks = [&](uint64_t seed) {
+        w().reseed(seed);
+        std::vector<Vec2> out;
+        for (QuilActor* a : actors) {
+            a->_trail.clear();
+            a->_trail_acc = 0;
+            a->_update_trail(0.5);
+            EXPECT_FALSE(a->_trail.empty()) << a->kind;
+            for (const QuilTrailParticle& p : a->_trail) out.insert(out.end(), {p.pos, p.vel});
+        }
+        return out;
+    };
+    const std::vector<Vec2> first = sparks(3);
+    EXPECT_EQ(sparks(3), first) << "the same seed, the same sparks";
+    EXPECT_NE(sparks(4), first);
 }
 
 TEST_F(WorldView, StoryNpcs) {

@@ -59,6 +59,12 @@ QuilWorld::~QuilWorld() = default;
 
 QuilFxPort& QuilWorld::fx() { return *_fx; }
 
+QuilActor* QuilWorld::_make_actor() {
+    auto* a = make_child<QuilActor>();
+    a->set_trail_rng(&_rng);
+    return a;
+}
+
 eng::TextureRegion QuilWorld::char_tex(int sect, std::string_view gender) const {
     return QuilWorldLooks::char_tex(sect, gender);
 }

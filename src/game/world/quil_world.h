@@ -219,7 +219,7 @@ public:
     QuilGroundPainter& ground_painter() { return _ground_painter; }
     LeafLayer* leaf_layer() const { return _leaves_layer; }
     QuilFxLayer* fx_layer() const { return _fx; }
-    /** Fixes the ambient life's random source (tests and tools). */
+    /** Fixes the world's random source: ambient life and every actor's trail (tests and tools). */
     void reseed(uint64_t seed) { _rng.reseed(seed); }
     eng::Rng _rng;
 
@@ -234,6 +234,8 @@ private:
     void _apply_player(QuilWorldRecord& r, const Json& entry);
     void _apply_monster(QuilWorldRecord& r, const Json& entry);
     bool _is_self_id(const Json& id) const;
+    /** A new actor child whose trail draws from the world's random source. */
+    QuilActor* _make_actor();
     void _glide(QuilWorldRegistry& reg, float k);
     void _clear_npcs();
     void _clear_props();

@@ -38,7 +38,7 @@ void QuilWorld::upsert_player(const Json& entry) {
     if (_is_self_id(id)) return;  // the own character is never another player
     QuilWorldRecord* r = _players.find(id);
     if (!r) {
-        auto* a = make_child<QuilActor>();
+        auto* a = _make_actor();
         a->setup("player", id, eng::read_str(entry, "name", "Đạo hữu"), "", QuilStyle::GOLD.darkened(0.15f),
                  QuilStyle::GOLD, CHAR_H);
         const eng::Vec2 at = pos_of(entry, {});
@@ -103,7 +103,7 @@ void QuilWorld::upsert_monster(const Json& entry) {
     if (!r) {
         const std::string species = eng::read_str(entry, "species", "");
         const bool boss = eng::read_bool(entry, "boss");
-        auto* a = make_child<QuilActor>();
+        auto* a = _make_actor();
         a->species = species;
         a->is_boss = boss;
         a->setup("monster", id, eng::read_str(entry, "name", QuilDefs::monster_name(species)),

@@ -32,7 +32,7 @@ void apply_own_look(QuilActor& a, const Json& state) {
 
 void QuilWorld::_spawn_npcs() {
     for (const QuilNpcSpot& spot : QuilDefs::td_npcs(_map_id)) {
-        auto* a = make_child<QuilActor>();
+        auto* a = _make_actor();
         a->npc_id = spot.id;
         std::string sub(spot.realm);
         if (!spot.sub.empty()) sub = spot.realm.empty() ? std::string(spot.sub) : sub + " · " + std::string(spot.sub);
@@ -92,7 +92,7 @@ void QuilWorld::refresh_story_npcs(int story) {
 
 QuilActor* QuilWorld::make_self(const Json& state) {
     if (QuilActor* old = _self.get()) old->queue_free();
-    auto* a = make_child<QuilActor>();
+    auto* a = _make_actor();
     a->is_self = true;
     a->level = eng::read_int(state, "level", 0);
     a->gender = eng::read_str(state, "gender", "m");
