@@ -53,6 +53,12 @@ const KindRow ROWS[] = {
     {"rirez_long", "thanh-long"},
     // sword river
     {"kiem_ha", "kiem-ha"},
+    // summoned beasts: the thunder bird, then the four drawn beasts as the beast pass spawns them
+    {"loi_dieu", "loi-dieu", 1.0f, 3},
+    {"beast45", "loi-dieu", 1.15f, 1},
+    {"beast45", "loi-dieu", 1.15f, 2},
+    {"beast45", "loi-dieu", 1.15f, 4},
+    {"beast45", "loi-dieu", 1.15f, 6},
 };
 
 constexpr int FRAMES = 50;
@@ -108,10 +114,12 @@ void fx_kind(benchmark::State& state) {
         if (q.us < p.us) p = q;
     }
     p.allocs = allocs;
+    // The weapon type is shown for the rows that choose one.
+    const std::string wt = row.wt == 5 ? "" : " wt=" + std::to_string(row.wt);
     char line[160];
-    std::snprintf(line, sizeof line, "fx_kind kind=%s us=%.2f prims=%zu draw_calls=%u allocs=%zu", row.kind, p.us,
-                  p.prims, p.draw_calls, p.allocs);
-    bench::set_plain_line(std::string("fx_kind/") + row.kind, line);
+    std::snprintf(line, sizeof line, "fx_kind kind=%s%s us=%.2f prims=%zu draw_calls=%u allocs=%zu", row.kind,
+                  wt.c_str(), p.us, p.prims, p.draw_calls, p.allocs);
+    bench::set_plain_line(std::string("fx_kind/") + row.kind + wt, line);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -127,6 +128,55 @@ TEST_F(ContentAssets, WeaponPicturesAreSquare128) {
         EXPECT_EQ(img->w, 128) << w;
         EXPECT_EQ(img->h, 128) << w;
     }
+}
+
+namespace {
+
+/** The alpha of every pixel of a picture, row by row (empty when it does not load). */
+struct Alpha {
+    int w = 0, h = 0;
+    std::vector<uint8_t> a;
+    bool opaque(int x, int y) const { return a[size_t(y) * size_t(w) + size_t(x)] > 128; }
+};
+Alpha alpha_of(const std::string& rel) {
+    Alpha out;
+    const auto img = load_png(rel);
+    if (!img) return out;
+    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(img.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    if (!rgba) return out;
+    out.w = rgba->w, out.h = rgba->h;
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x)
+            out.a.push_back(static_cast<const uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3]);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(ContentAssets, TheThunderBirdFliesTowardPlusXWithItsBodyWhereTheEffectPlacesIt) {
+    const Alpha up = alpha_of("assets/td/fx/loi_dieu_energy_up.png");
+    const Alpha down = alpha_of("assets/td/fx/loi_dieu_energy_down.png");
+    ASSERT_GT(up.w, 0);
+    EXPECT_EQ(up.w, up.h) << "square";
+    EXPECT_EQ(down.w, up.w);
+    EXPECT_EQ(down.h, up.h);
+    const int cx = int(0.53 * up.w), cy = int(0.58 * up.h);
+    size_t above[2] = {0, 0};
+    int pose = 0;
+    for (const Alpha* p : {&up, &down}) {
+        EXPECT_TRUE(p->opaque(cx, cy)) << "the body's centre, pose " << pose;
+        int left = p->w, right = -1;
+        for (int y = 0; y < p->h; ++y)
+            for (int x = 0; x < p->w; ++x) {
+                if (!p->opaque(x, y)) continue;
+                left = std::min(left, x), right = std::max(right, x);
+                above[pose] += y < cy;
+            }
+        EXPECT_GT(right, int(0.8 * p->w)) << "the beak at the right, pose " << pose;
+        EXPECT_LT(left, int(0.3 * p->w)) << "the tail at the left, pose " << pose;
+        ++pose;
+    }
+    EXPECT_GT(above[0], above[1]) << "the wings raised in the first, lowered in the second";
 }
 
 TEST_F(ContentAssets, GroundTilesCoverEveryCornerPatternOfEverySet) {

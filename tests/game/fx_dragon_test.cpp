@@ -3,7 +3,6 @@
 // ring, falling sword and impact, the strike without the sword picture, and finite numbers only.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -107,73 +106,36 @@ TEST(FxDragonBody, FinsEveryFourthPointShortOfTheHeadAndNothingWhenFaintOrTooSho
 
 // ---- the strike -----------------------------------------------------------------------------------
 
-enum Element { Flash, Lock, Fall, Impact, ELEMENTS };
-const char* const ELEMENT_NAMES[] = {"flash", "lock ring", "falling sword", "impact"};
-
-/** Targets 150 px apart in x, so each element's owner is read from its centre. */
-std::vector<Vec2> row_of_targets(int n) {
-    std::vector<Vec2> t;
-    for (int i = 0; i < n; ++i) t.push_back({200.0f + 150.0f * float(i), 900.0f});
-    return t;
-}
-
-/** For each element, how many of it each target has: flashes (40-point rings of width 4), lock
- *  rings (40 points, width 3), falling swords' streaks (width 5) and impacts' ground rings (44 points). */
-std::array<std::vector<int>, ELEMENTS> elements_of(const eng::DrawList& list, size_t targets) {
-    std::array<std::vector<int>, ELEMENTS> out;
-    for (auto& v : out) v.assign(targets, 0);
-    const test::DrawProbe p(list);
-    for (const eng::DrawCommand& c : p.commands()) {
-        if (c.op != DrawOp::Stroke) continue;
-        const bool closed = c.flags & eng::draw_flag::Closed;
-        int e = -1;
-        if (closed && c.point_count == 40 && c.width == 4.0f) e = Flash;
-        if (closed && c.point_count == 40 && c.width == 3.0f) e = Lock;
-        if (!closed && c.point_count == 2 && c.width == 5.0f && p.points(c)[0].x == p.points(c)[1].x) e = Fall;
-        if (closed && c.point_count == 44 && c.width == 3.5f) e = Impact;
-        if (e < 0) continue;
-        float x = 0;
-        for (Vec2 q : p.points(c)) x += q.x / float(c.point_count);
-        const long i = std::lround((x - 200.0f) / 150.0f);
-        if (i >= 0 && size_t(i) < targets) ++out[size_t(e)][size_t(i)];
-    }
-    return out;
-}
-
-/** When target i shows each element: flash 0.32 s from 0.9 + 0.2 i within the flight, lock ring
- *  from 3.15 s, fall 0.22 s from 3.45 + 0.09 i, impact 0.55 s after it; all cut at 4.6 s. */
-bool expected(Element e, size_t i, double t) {
-    const double hit = 0.9 + 0.2 * double(i), st = 3.45 + 0.09 * double(i);
-    switch (e) {
-        case Flash: return t >= hit && t < hit + 0.32 && t < 3.5;
-        case Lock: return t > 3.15 && t < st + 0.1;
-        case Fall: return t >= st && t < st + 0.22;
-        case Impact: return t > st + 0.22 && t < st + 0.77;
-        default: return false;
-    }
-}
+/** Flashes are 40-point rings of width 4, lock rings of width 3, the falling swords' streaks
+ *  vertical lines of width 5, the impacts' ground rings 44 points; the flashes only in flight. */
+const fx_test::TimelineElement DRAGON_TIMELINE[] = {
+    {"flash", [](const test::DrawProbe&, const eng::DrawCommand& c) { return fx_test::ring_of(c, 40, 4.0f); },
+     [](size_t i, double t) {
+         const double hit = 0.9 + 0.2 * double(i);
+         return t >= hit && t < hit + 0.32 && t < 3.5;
+     }},
+    {"lock ring", [](const test::DrawProbe&, const eng::DrawCommand& c) { return fx_test::ring_of(c, 40, 3.0f); },
+     [](size_t i, double t) { return t > 3.15 && t < 3.55 + 0.09 * double(i); }},
+    {"falling sword",
+     [](const test::DrawProbe& p, const eng::DrawCommand& c) {
+         return c.op == DrawOp::Stroke && c.point_count == 2 && c.width == 5.0f && p.points(c)[0].x == p.points(c)[1].x;
+     },
+     [](size_t i, double t) { return t >= 3.45 + 0.09 * double(i) && t < 3.67 + 0.09 * double(i); }},
+    {"impact", [](const test::DrawProbe&, const eng::DrawCommand& c) { return fx_test::ring_of(c, 44, 3.5f); },
+     [](size_t i, double t) { return t > 3.67 + 0.09 * double(i) && t < 4.22 + 0.09 * double(i); }},
+};
 
 TEST(FxRirezLong, EachTargetFlashesIsLockedStruckAndBurstInTurn) {
-    eng::DrawList list;
-    for (int n : {1, 10, 14}) {
-        const std::vector<Vec2> targets = row_of_targets(n);
-        const fx_record r = dragon_record({100, 1000}, targets);
-        for (int step = 0; step < 460; ++step) {
-            const double t = 0.005 + 0.01 * step;  // between the timeline's edges, all on 0.01 s
-            const auto seen = elements_of(paint_at(list, r, t), targets.size());
-            for (int e = 0; e < ELEMENTS; ++e)
-                for (size_t i = 0; i < targets.size(); ++i)
-                    ASSERT_EQ(seen[size_t(e)][i], expected(Element(e), i, t) ? 1 : 0)
-                        << n << " targets: " << ELEMENT_NAMES[e] << " of target " << i << " at " << t;
-        }
-    }
+    for (int n : {1, 10, 14})
+        fx_test::expect_timeline(dragon_record({100, 1000}, fx_test::row_of_targets(n)), size_t(n), DRAGON_TIMELINE);
     // One target: nothing at all once its impact is over.
-    const fx_record one = dragon_record({100, 1000}, row_of_targets(1));
+    eng::DrawList list;
+    const fx_record one = dragon_record({100, 1000}, fx_test::row_of_targets(1));
     for (double t : {4.23, 4.4, 4.59}) EXPECT_TRUE(paint_at(list, one, t).empty()) << t;
 }
 
 TEST(FxRirezLong, TheFlashesAreDrawnOverTheDragon) {
-    const fx_record r = dragon_record({100, 1000}, row_of_targets(1));
+    const fx_record r = dragon_record({100, 1000}, fx_test::row_of_targets(1));
     eng::DrawList list;
     const test::DrawProbe p(paint_at(list, r, 1.0));
     ASSERT_GE(p.size(), 200u) << "the dragon is in flight";

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -175,6 +177,73 @@ inline ::testing::AssertionResult same_but_swords(const eng::DrawList& full, con
             return ::testing::AssertionFailure() << "command " << j << " differs";
     }
     return ::testing::AssertionSuccess();
+}
+
+/** Whether `part`'s commands appear, one after the other, somewhere in `list` (ops, colours and
+ *  points within 1e-4; a part drawn apart at the same age may differ in the last bits). */
+inline bool contains(const eng::DrawList& list, const eng::DrawList& part) {
+    const test::DrawProbe a(list), b(part);
+    auto near = [](float x, float y) { return std::abs(x - y) <= 1e-4f; };
+    auto same = [&](const eng::DrawCommand& x, const eng::DrawCommand& y) {
+        if (x.op != y.op || x.point_count != y.point_count || !near(x.width, y.width)) return false;
+        if (!near(x.color.r, y.color.r) || !near(x.color.g, y.color.g) || !near(x.color.b, y.color.b) ||
+            !near(x.color.a, y.color.a))
+            return false;
+        const auto px = a.points(x), py = b.points(y);
+        for (size_t i = 0; i < px.size(); ++i)
+            if (!near(px[i].x, py[i].x) || !near(px[i].y, py[i].y)) return false;
+        return true;
+    };
+    if (b.size() == 0 || b.size() > a.size()) return false;
+    for (size_t off = 0; off + b.size() <= a.size(); ++off) {
+        size_t i = 0;
+        while (i < b.size() && same(a.commands()[off + i], b.commands()[i])) ++i;
+        if (i == b.size()) return true;
+    }
+    return false;
+}
+
+/** n targets 150 px apart in x from (200, 900), so a drawing's owner is read from its centre. */
+inline std::vector<eng::Vec2> row_of_targets(int n) {
+    std::vector<eng::Vec2> t;
+    for (int i = 0; i < n; ++i) t.push_back({200.0f + 150.0f * float(i), 900.0f});
+    return t;
+}
+
+/** A closed stroke of exactly this many points and width: the strikes' rings. */
+inline bool ring_of(const eng::DrawCommand& c, uint32_t points, float width) {
+    return c.op == eng::DrawOp::Stroke && (c.flags & eng::draw_flag::Closed) && c.point_count == points &&
+           c.width == width;
+}
+
+/** One element of a strike's timeline: which strokes draw it, and when target i shows it. */
+struct TimelineElement {
+    const char* name;
+    bool (*is)(const test::DrawProbe&, const eng::DrawCommand&);
+    bool (*shown)(size_t i, double t);
+};
+
+/** Paints r (its targets row_of_targets(targets)) every 0.01 s, between the timeline's edges,
+ *  and checks that each target shows each element once exactly while it should. */
+inline void expect_timeline(const fx_record& r, size_t targets, std::span<const TimelineElement> elements) {
+    eng::DrawList list;
+    for (int step = 0; step < int(std::lround(r.dur * 100)); ++step) {
+        const double t = 0.005 + 0.01 * step;
+        const test::DrawProbe p(paint_at(list, r, t));
+        for (const TimelineElement& e : elements) {
+            std::vector<int> seen(targets, 0);
+            for (const eng::DrawCommand& c : p.commands()) {
+                if (!e.is(p, c)) continue;
+                float x = 0;
+                for (eng::Vec2 q : p.points(c)) x += q.x / float(c.point_count);
+                const long i = std::lround((x - 200.0f) / 150.0f);
+                if (i >= 0 && size_t(i) < targets) ++seen[size_t(i)];
+            }
+            for (size_t i = 0; i < targets; ++i)
+                ASSERT_EQ(seen[i], e.shown(i, t) ? 1 : 0)
+                    << targets << " targets: " << e.name << " of target " << i << " at " << t;
+        }
+    }
 }
 
 }  // namespace fx_test

@@ -48,6 +48,9 @@ const RouteRow ROUTE_ROWS[] = {
     {"rirez_long", O, O, X},
     // sword river
     {"kiem_ha", X, O, X},
+    // summoned beasts
+    {"loi_dieu", O, O, X},
+    {"beast45", O, O, X},
 };
 
 class FxRouting : public fx_test::LayerRig {};

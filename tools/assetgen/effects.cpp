@@ -105,14 +105,27 @@ Image cell(const Strip& s, float t) {
     return img;
 }
 
+/** The thunder bird in side view flying toward +x (head and beak at the right, tail at the left),
+ *  its body centred at 53 % of the width and 58 % of the height; the wings raised or lowered. */
 void thunder_bird(AssetSink& sink, bool wings_up) {
-    Image img(128, 128);
-    const Rgba c = rgb(0.7f, 0.75f, 1.0f);
-    const float tip = wings_up ? 14 : 100;
-    img.polygon({{64, 60}, {8, tip}, {30, 70}}, glow(c, 0.85f));
-    img.polygon({{64, 60}, {120, tip}, {98, 70}}, glow(c, 0.85f));
-    img.ellipse({64, 66}, 14, 22, glow(rgb(0.9f, 0.92f, 1.0f), 1));
-    img.polygon({{64, 84}, {52, 116}, {64, 106}, {76, 116}}, glow(c, 0.8f));
+    Image img(256, 256);
+    const Rgba wing = rgb(0.7f, 0.75f, 1.0f), body = rgb(0.9f, 0.92f, 1.0f);
+    const float x = 136, y = 148;             // the body's centre
+    const float d = wings_up ? -1.0f : 1.0f;  // the side of the body the wings reach to
+    // A wing from the shoulder, its tip `reach` px out and `sweep` px back.
+    const auto wing_shape = [&](float reach, float sweep, float root) {
+        return std::vector<P2>{{x + root, y + 4 * d},          {x + root - 36, y + 4 * d},
+                               {x - sweep, y + reach * d},      {x - sweep + 40, y + (reach - 10) * d},
+                               {x + root - 8, y + 0.66f * reach * d}, {x + root + 12, y + 34 * d}};
+    };
+    img.polygon(wing_shape(wings_up ? 104 : 84, 44, 28), glow(wing.shade(0.3f), 0.7f));  // the far wing, behind
+    img.polygon({{x - 40, y - 4}, {x - 106, y - 24}, {x - 92, y + 2}, {x - 108, y + 26}, {x - 40, y + 10}},
+                glow(wing, 0.8f));  // the tail
+    img.ellipse({x, y}, 48, 19, glow(body, 1));
+    img.circle({x + 52, y - 12}, 16, glow(body, 1));
+    img.polygon({{x + 64, y - 18}, {x + 96, y - 8}, {x + 64, y - 2}}, glow(rgb(1.0f, 0.85f, 0.4f), 1));  // the beak
+    img.circle({x + 57, y - 16}, 3, flat(rgb(0.1f, 0.12f, 0.3f)));
+    img.polygon(wing_shape(wings_up ? 124 : 98, 66, 14), glow(wing, 0.85f));  // the near wing
     sink.picture(std::string("td/fx/loi_dieu_energy_") + (wings_up ? "up" : "down") + ".png", img);
 }
 

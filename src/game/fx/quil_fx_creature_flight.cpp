@@ -38,7 +38,8 @@ Waypoints waypoints_of(const fx_record& e, const CreatureFlight& kind, Vec2 cent
     Waypoints w;
     w.push(e.pos + Vec2{0, -kind.first_up * s}, FLIGHT_START);
     const std::span<const Vec2> targets = target_list(e);
-    for (size_t i = 0; i < targets.size(); ++i) w.push(targets[i] + Vec2{0, -kind.target_up * s}, 0.9 + 0.2 * double(i));
+    for (size_t i = 0; i < targets.size(); ++i)
+        w.push(targets[i] + Vec2{0, -kind.target_up * s}, 0.9 + 0.2 * double(i));
     w.push(centre + Vec2{0, -kind.last_up * s}, FLIGHT_END);
     return w;
 }

@@ -4,6 +4,7 @@
 #include "game/fx/quil_fx_kinds.h"
 
 #include "game/fx/quil_fx_bow_shots.h"
+#include "game/fx/quil_fx_beasts.h"
 #include "game/fx/quil_fx_bow_sky.h"
 #include "game/fx/quil_fx_dragon.h"
 #include "game/fx/quil_fx_glows.h"
@@ -53,8 +54,8 @@ const Row ROWS[] = {
     {"rirez_long", {nullptr, nullptr, _fx_rirez_long}},
 
     // ---- summoned beasts (one painter for both, told apart by the weapon type)
-    {"loi_dieu",   {nullptr, nullptr, nullptr}},
-    {"beast45",    {nullptr, nullptr, nullptr}},
+    {"loi_dieu",   {nullptr, nullptr, _fx_loi_dieu}},
+    {"beast45",    {nullptr, nullptr, _fx_loi_dieu}},
 
     // ---- sword river
     {"kiem_ha",    {_fx_kiem_ha_ground, nullptr, _fx_kiem_ha}},
