@@ -117,14 +117,14 @@ TEST_F(DispatchEntry, AuthOkWithACharacterAndCharCreatedSendEnter) {
 TEST_F(DispatchEntry, MapChangeWithABareIdKeepsTheOwnActor) {
     h.feed_fixture("enter_ok_with_bag.json");
     FakeActor* me = h.world.me.get();
-    h.main._target_id = 301;
+    h.main.casting._target_id = 301;
     h.log.clear();
 
     h.feed(R"({"t":"map_change","map":"town","x":100,"monsters":[{"id":5}]})");
     EXPECT_EQ(h.log.last("set_map"), (Json{{"info", {{"id", "town"}}}, {"keep_self", true}}));
     EXPECT_EQ(h.world.me.get(), me);
     EXPECT_EQ(h.main.self_pos, (eng::Vec2{100.0f, 620.0f}));  // y from the state
-    EXPECT_TRUE(h.main._target_id.is_null());
+    EXPECT_TRUE(h.main.casting._target_id.is_null());
     EXPECT_EQ(h.log.count("upsert_monster"), 1u);
     EXPECT_EQ(h.log.last("show_banner")["text"], "Title town");
     EXPECT_EQ(h.main._last_map_id, "town");

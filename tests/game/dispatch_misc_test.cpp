@@ -29,45 +29,45 @@ TEST_F(DispatchMisc, MessagesWithoutAKnownTypeChangeNothing) {
 }
 
 TEST_F(DispatchMisc, CastOkStartsTheCooldownAndEndsThePendingCast) {
-    h.main._pending_cast_skill = 2;
+    h.main.casting._pending_cast_skill = 2;
     h.feed(R"({"t":"cast_ok","skill":2})");
     EXPECT_EQ(h.log.last("start_cooldown"), (Json{{"idx", 2}, {"cd", 0.6}}));
-    EXPECT_EQ(h.main._pending_cast_skill, -1);
+    EXPECT_EQ(h.main.casting._pending_cast_skill, -1);
 
-    h.main._pending_cast_skill = 1;
+    h.main.casting._pending_cast_skill = 1;
     h.feed(R"({"t":"cast_ok","skill":3,"cdMs":2500})");  // not the pending one: still its cooldown
     EXPECT_EQ(h.log.last("start_cooldown"), (Json{{"idx", 3}, {"cd", 2.5}}));
-    EXPECT_EQ(h.main._pending_cast_skill, 1);
+    EXPECT_EQ(h.main.casting._pending_cast_skill, 1);
 }
 
 TEST_F(DispatchMisc, RejectedCastOnCooldownBuffersThePress) {
-    h.main._pending_cast_skill = 4;
+    h.main.casting._pending_cast_skill = 4;
     h.feed(R"({"t":"error","msg":"Chưa hồi chiêu","castRejected":true,"skill":4,"code":"cooldown","cdRemainMs":300})");
-    EXPECT_EQ(h.main._pending_cast_skill, -1);
+    EXPECT_EQ(h.main.casting._pending_cast_skill, -1);
     EXPECT_EQ(h.log.last("start_cooldown"), (Json{{"idx", 4}, {"cd", 0.3}}));
-    EXPECT_EQ(h.main._buffered_skill, 4);
-    EXPECT_EQ(h.main._buffered_until, h.clock.now + 900);
+    EXPECT_EQ(h.main.casting._buffered_skill, 4);
+    EXPECT_EQ(h.main.casting._buffered_until, h.clock.now + 900);
     EXPECT_EQ(h.log.last("toast")["text"], "Chưa hồi chiêu");
 }
 
 TEST_F(DispatchMisc, RejectedTargetClearsItForTheOneRetry) {
-    h.main._pending_cast_skill = 1;
-    h.main._target_id = 301;
+    h.main.casting._pending_cast_skill = 1;
+    h.main.casting._target_id = 301;
     h.feed(R"({"t":"error","castRejected":true,"skill":1,"code":"out_of_range"})");
-    EXPECT_TRUE(h.main._target_id.is_null());
+    EXPECT_TRUE(h.main.casting._target_id.is_null());
     EXPECT_EQ(h.log.last("toast")["text"], "Có lỗi xảy ra.");
 
-    h.main._pending_cast_skill = 1;
-    h.main._pending_cast_retry = true;  // already the retry: the target stays
-    h.main._target_id = 302;
+    h.main.casting._pending_cast_skill = 1;
+    h.main.casting._pending_cast_retry = true;  // already the retry: the target stays
+    h.main.casting._target_id = 302;
     h.feed(R"({"t":"error","castRejected":true,"skill":1,"code":"bad_target"})");
-    EXPECT_EQ(h.main._target_id, 302);
+    EXPECT_EQ(h.main.casting._target_id, 302);
 }
 
 TEST_F(DispatchMisc, PlainErrorTouchesNoCastAndReachesTheLoginScreenBeforeTheGame) {
-    h.main._pending_cast_skill = 1;
+    h.main.casting._pending_cast_skill = 1;
     h.feed(R"({"t":"error","msg":"Sai mật khẩu","skill":1,"code":"cooldown","cdRemainMs":500})");
-    EXPECT_EQ(h.main._pending_cast_skill, 1);
+    EXPECT_EQ(h.main.casting._pending_cast_skill, 1);
     EXPECT_EQ(h.log.count("start_cooldown"), 0u);
     EXPECT_EQ(h.log.count("set_login_status"), 0u);  // in the game: toast only
 
@@ -113,14 +113,14 @@ TEST_F(DispatchMisc, LootFloatsNearAKillElseGoesToOneToast) {
 }
 
 TEST_F(DispatchMisc, DeathDefaultsAndRespawn) {
-    h.main.auto_on = true;
-    h.main._target_id = 3;
+    h.main.autohunt.auto_on = true;
+    h.main.casting._target_id = 3;
     h.main._self_tribulating = true;
     h.feed(R"({"t":"dead"})");
     EXPECT_TRUE(h.main._dead);
-    EXPECT_FALSE(h.main.auto_on);
+    EXPECT_FALSE(h.main.autohunt.auto_on);
     EXPECT_FALSE(h.main._self_tribulating);
-    EXPECT_TRUE(h.main._target_id.is_null());
+    EXPECT_TRUE(h.main.casting._target_id.is_null());
     EXPECT_TRUE(h.world.me->dead_v);
     EXPECT_DOUBLE_EQ(h.main.feedback._hurt_flash, 1.0);
     EXPECT_DOUBLE_EQ(h.main.feedback._shake_mag, 7.0);

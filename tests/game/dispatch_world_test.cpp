@@ -56,7 +56,7 @@ TEST_F(DispatchWorld, MonsterHitPointsDefaultToTheActorsOwn) {
 
 TEST_F(DispatchWorld, DeathMarksBurstsClearsTheTargetAndRemovesLater) {
     h.feed(R"({"t":"monster_spawn","monster":{"id":3,"x":100,"y":200}})");
-    h.main._target_id = 3.0;  // compared by text form
+    h.main.casting._target_id = 3.0;  // compared by text form
     h.feed(R"({"t":"monster_die","id":3})");
 
     EXPECT_TRUE(h.world.monster("3")->dead_v);
@@ -64,7 +64,7 @@ TEST_F(DispatchWorld, DeathMarksBurstsClearsTheTargetAndRemovesLater) {
     EXPECT_EQ(h.log.last("spawn_burst")["pos"], Json::array({100.0, 144.0}));
     EXPECT_EQ(h.log.last("spawn_burst")["big"], false);
     EXPECT_EQ(h.log.last("spawn_ring")["radius"], 64.0);
-    EXPECT_TRUE(h.main._target_id.is_null());
+    EXPECT_TRUE(h.main.casting._target_id.is_null());
     EXPECT_TRUE(h.log.last("set_selected_monster")["id"].is_null());
     EXPECT_DOUBLE_EQ(h.main.feedback._shake_mag, 0.0);
 
@@ -77,14 +77,14 @@ TEST_F(DispatchWorld, DeathMarksBurstsClearsTheTargetAndRemovesLater) {
 
 TEST_F(DispatchWorld, BossDeathShakesAndStopsTime) {
     h.feed(R"({"t":"monster_spawn","monster":{"id":9,"boss":true}})");
-    h.main.auto_on = true;
+    h.main.autohunt.auto_on = true;
     h.feed(R"({"t":"monster_die","id":9})");
     EXPECT_EQ(h.log.last("spawn_burst")["big"], true);
     EXPECT_EQ(h.log.last("spawn_ring")["radius"], 110.0);
     EXPECT_DOUBLE_EQ(h.main.feedback._shake_mag, 6.0);
     EXPECT_DOUBLE_EQ(h.main.feedback._shake_t, 0.35);
     EXPECT_DOUBLE_EQ(h.main.feedback._hitstop_t, 0.09);
-    EXPECT_DOUBLE_EQ(h.main._auto_retarget_t, 0.28);
+    EXPECT_DOUBLE_EQ(h.main.autohunt._auto_retarget_t, 0.28);
 }
 
 TEST_F(DispatchWorld, RespawnUnderTheSameIdKeepsTheLiveMonster) {

@@ -154,7 +154,7 @@ TEST(FrameScreen, SteeringProbesAroundObstacles) {
 TEST(FrameScreen, EscapeClosesThePanelAndTheDialogueAndTheKeysWaitForTheGame) {
     FrameHarness h;
     h.press(Key::T);
-    EXPECT_FALSE(h.main.auto_on) << "before the game view";
+    EXPECT_FALSE(h.main.autohunt.auto_on) << "before the game view";
     h.enter();
     h.panels.open = true;
     h.hud.dialogue = true;
@@ -165,12 +165,12 @@ TEST(FrameScreen, EscapeClosesThePanelAndTheDialogueAndTheKeysWaitForTheGame) {
 
     h.hud.chat = true;
     h.press(Key::T);
-    EXPECT_FALSE(h.main.auto_on) << "the chat line has the keys";
+    EXPECT_FALSE(h.main.autohunt.auto_on) << "the chat line has the keys";
     h.hud.chat = false;
     h.loop.tree.input().route({eng::KeyEvent{Key::T, true, true}, eng::EventSource::Synthetic});
-    EXPECT_FALSE(h.main.auto_on) << "a repeat is not a press";
+    EXPECT_FALSE(h.main.autohunt.auto_on) << "a repeat is not a press";
     h.press(Key::T);
-    EXPECT_TRUE(h.main.auto_on);
+    EXPECT_TRUE(h.main.autohunt.auto_on);
 }
 
 TEST(FrameScreen, AHeldKeyMovesNothingWhileADialogueIsOpen) {
@@ -226,7 +226,7 @@ TEST(FrameScreen, TheBossBarShowsAHurtOrChosenBossOnly) {
     h.frames(1);
     EXPECT_EQ(h.log.last("set_boss")["name"], "") << "a dead boss";
     h.main._on_message(Json{{"t", "monster_hp"}, {"id", 2}, {"hp", 900}});
-    h.main._target_id = 2.0;
+    h.main.casting._target_id = 2.0;
     h.frames(1);
     EXPECT_EQ(h.log.last("set_boss")["name"], "Hắc Phong") << "the chosen target, compared by its text";
 }

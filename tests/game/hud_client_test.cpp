@@ -43,7 +43,7 @@ TEST(HudClient, TheClientShowsItsHudInTheGameAndWiresChatAndMenu) {
 
     rig.tap(*hud->menu().toggle());
     rig.tap(*hud->menu().entry("auto"));
-    EXPECT_TRUE(rig.main->auto_on) << "the menu's AUTO reaches the controller";
+    EXPECT_TRUE(rig.main->autohunt.auto_on) << "the menu's AUTO reaches the controller";
     EXPECT_TRUE(hud->_menu_panel->visible());
 }
 

@@ -22,7 +22,7 @@ TEST(LoginMenu, PanelEntriesHandOverTheStateFirst) {
     for (const char* kind : {"shop", "inventory", "character", "skin", "checkin", "giftcode", "map", "skills", "law",
                              "congphap"}) {
         DispatchHarness h;
-        h.main.auto_hp_pct = 55;
+        h.main.autohunt.auto_hp_pct = 55;
         h.main.inventory.push_back(eng::make_json_ref(Json{{"uid", 1}}));
         h.main._on_menu(kind);
         EXPECT_EQ(h.panels.open_kind, kind);
@@ -36,9 +36,9 @@ TEST(LoginMenu, PanelEntriesHandOverTheStateFirst) {
 TEST(LoginMenu, AutoToggleFlipsAndUnknownEntriesDoNothing) {
     DispatchHarness h;
     h.main._on_menu("auto_toggle");
-    EXPECT_TRUE(h.main.auto_on);
+    EXPECT_TRUE(h.main.autohunt.auto_on);
     h.main._on_menu("auto_toggle");
-    EXPECT_FALSE(h.main.auto_on);
+    EXPECT_FALSE(h.main.autohunt.auto_on);
     h.log.clear();
     for (const char* other : {"", "logout", "Shop", "rank "}) h.main._on_menu(other);
     EXPECT_EQ(h.log.count("open_panel"), 0u);

@@ -79,7 +79,7 @@ TEST(OwnActions, DismountingForAFightMirrorsAtOnceAndRemembersTheSwordForAuto) {
     h.enter({640, 1120}, SWORD_STATE);
     h.world.me->mount = "sword";
     h.world.me->flying = true;
-    h.main.auto_on = true;
+    h.main.autohunt.auto_on = true;
     h.log.clear();
     h.main.actions._dismount_for_combat();
 

@@ -223,8 +223,8 @@ TEST(StartupScene, ADamagedSettingsFileGivesDefaultsAndIsKeptAtTheFirstSave) {
     EXPECT_EQ(m._pass_edit->text(), "");
     EXPECT_FALSE(m._remember_check->is_pressed());
     EXPECT_EQ(m._server_edit->text(), QuilMain::DEFAULT_SERVER);
-    EXPECT_EQ(m.auto_hp_pct, 40);
-    EXPECT_EQ(m.auto_mp_pct, 30);
+    EXPECT_EQ(m.autohunt.auto_hp_pct, 40);
+    EXPECT_EQ(m.autohunt.auto_mp_pct, 30);
 
     m._username = "tieu_long";
     m._save_config();

@@ -44,8 +44,8 @@ TEST(StartupSettings, EveryKeyFallsBackToItsDefault) {
         EXPECT_EQ(m->server_url, QuilMain::DEFAULT_SERVER) << c.what;
         EXPECT_EQ(m->_username, "") << c.what;
         EXPECT_FALSE(m->_remember_password) << c.what;
-        EXPECT_EQ(m->auto_hp_pct, 40) << c.what;
-        EXPECT_EQ(m->auto_mp_pct, 30) << c.what;
+        EXPECT_EQ(m->autohunt.auto_hp_pct, 40) << c.what;
+        EXPECT_EQ(m->autohunt.auto_mp_pct, 30) << c.what;
         EXPECT_EQ(m->_password, "") << c.what;
     }
 }
@@ -59,8 +59,8 @@ TEST(StartupSettings, StoredValuesLoadAndThresholdsClampToPercent) {
     m->_load_config();
     EXPECT_EQ(m->server_url, "ws://10.0.0.2:8080/ws-quil");
     EXPECT_EQ(m->_username, "đạo_hữu");
-    EXPECT_EQ(m->auto_hp_pct, 100);
-    EXPECT_EQ(m->auto_mp_pct, 0);
+    EXPECT_EQ(m->autohunt.auto_hp_pct, 100);
+    EXPECT_EQ(m->autohunt.auto_mp_pct, 0);
 }
 
 TEST(StartupSettings, SavingKeepsOtherWritersKeys) {
@@ -69,7 +69,7 @@ TEST(StartupSettings, SavingKeepsOtherWritersKeys) {
                "[hud]\nhotbar = [1, 2]\nscale = 0.875\n[account]\nnote = \"giữ\"\n[auto]\nhp_pct = 10\n");
     auto m = env.controller();
     m->_load_config();
-    m->auto_mp_pct = 55;
+    m->autohunt.auto_mp_pct = 55;
     m->_username = "abc";
     m->_save_config();
 

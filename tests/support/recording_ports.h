@@ -151,6 +151,11 @@ public:
     void set_selected_monster(const eng::Json& id) override;
     void refresh_story_npcs(int story) override;
     void set_player_level(int level) override { player_level = level; }
+    std::map<std::string, eng::Vec2, std::less<>> npc_spots;  /**< the map's characters by id */
+    eng::Vec2 npc_pos(std::string_view npc_id) const override {
+        auto it = npc_spots.find(npc_id);
+        return it == npc_spots.end() ? eng::Vec2{-99999.0f, -99999.0f} : it->second;
+    }
     QuilFxPort& fx() override { return _fx; }
     eng::Vec2 map_size() const override { return {width, height}; }
     const eng::Json& map_portals() const override { return portal_list; }
@@ -199,6 +204,11 @@ public:
     void set_potions(int hp_count, int mp_count) override;
     void start_cooldown(int idx, double cd) override;
     bool cooldown_ready(int idx) const override { return !cooldowns.contains(idx); }
+    /** The seconds a cooldown was started with, as if none of it had run. */
+    double cooldown_remaining(int idx) const override {
+        auto it = cooldowns.find(idx);
+        return it == cooldowns.end() ? 0.0 : it->second;
+    }
     eng::Vec2 move_vec() const override { return joystick; }
     bool chat_focused() const override { return chat; }
     bool dialogue_open() const override { return dialogue; }
@@ -277,6 +287,7 @@ class FakeDefs : public QuilDefsPort {
 public:
     eng::Json dialogue = eng::Json::array();  /**< the welcome conversation of every sect */
     eng::Json skill_list = eng::Json::array();  /**< the skills of every sect and branch, by index */
+    eng::Json quests = eng::Json::array();      /**< the opening quests, each with its "n" */
     double sword_speed = 1.6;                   /**< the flying sword's speed factor */
     std::vector<QuilNpcSpot> npcs;              /**< the roster of every map */
     std::string realm_text(std::string_view realm, int level) const override;
@@ -287,6 +298,12 @@ public:
     eng::Json sect_choice_dialogue(int) const override { return dialogue; }
     /** skill_list[idx], else an empty record (every key at its reader's default). */
     const eng::Json& skill(int sect, int idx, int branch) const override;
+    const eng::Json& opening_quest(int n) const override {
+        for (const eng::Json& q : quests) {
+            if (eng::read_int(q, "n", -1) == n) return q;
+        }
+        return eng::empty_object();
+    }
     double mount_speed(std::string_view mount, std::string_view) const override {
         return mount.empty() ? 1.0 : sword_speed;
     }

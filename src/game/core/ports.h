@@ -153,6 +153,8 @@ public:
     /** A null id deselects every monster. */
     virtual void set_selected_monster(const eng::Json& id) = 0;
     virtual void refresh_story_npcs(int story) = 0;
+    /** The first character of the map with that id; (-99999, -99999) when none. */
+    virtual eng::Vec2 npc_pos(std::string_view npc_id) const = 0;
     /** The own level, for the level tone of portal signs. */
     virtual void set_player_level(int level) = 0;
     virtual QuilFxPort& fx() = 0;
@@ -204,6 +206,8 @@ public:
     virtual void set_potions(int hp_count, int mp_count) = 0;
     virtual void start_cooldown(int idx, double cd) = 0;
     virtual bool cooldown_ready(int idx) const = 0;
+    /** Seconds of the skill's cooldown still to run; 0 when ready. */
+    virtual double cooldown_remaining(int idx) const = 0;
 
     /** The joystick's movement: zero when idle, else a direction times a strength up to 1. */
     virtual eng::Vec2 move_vec() const = 0;
@@ -295,6 +299,8 @@ public:
     /** Skill idx (0..7) of a sect and branch; the record stays valid while the port lives, so
      *  a frame can read it without a copy. */
     virtual const eng::Json& skill(int sect, int idx, int branch) const = 0;
+    /** The opening quest numbered n; an empty record when the document has none. */
+    virtual const eng::Json& opening_quest(int n) const = 0;
     /** The movement speed factor of a mount ("" on foot) with the chosen flying sword. */
     virtual double mount_speed(std::string_view mount, std::string_view phi_kiem) const = 0;
     /** The characters that stand on a map, positions in world px. */

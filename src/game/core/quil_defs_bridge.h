@@ -15,6 +15,7 @@ public:
     std::string item_name(std::string_view def) const override;
     eng::Json sect_choice_dialogue(int sect) const override;
     const eng::Json& skill(int sect, int idx, int branch) const override;
+    const eng::Json& opening_quest(int n) const override;
     double mount_speed(std::string_view mount, std::string_view phi_kiem) const override;
     std::vector<QuilNpcSpot> td_npcs(std::string_view map_id) const override;
     bool mount_unlocked(std::string_view mount, int level, int story, bool preview) const override;

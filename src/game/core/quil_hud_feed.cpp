@@ -76,7 +76,8 @@ void QuilHudFeed::_update_guardian_bar() {
 void QuilHudFeed::_update_boss_bar() {
     for (const QuilMonsterSnapshot& m : snapshot()) {
         if (!m.boss || !(m.hp > 0.0)) continue;
-        const bool chosen = !_main._target_id.is_null() && quil_same_id(m.id, _main._target_id);
+        const Json& target = _main.casting._target_id;
+        const bool chosen = !target.is_null() && quil_same_id(m.id, target);
         if (!(m.hp < m.hp_max) && !chosen) continue;
         _main.hud->set_boss(m.name.empty() ? std::string_view("Boss") : std::string_view(m.name), m.hp, m.hp_max);
         return;

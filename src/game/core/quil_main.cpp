@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int64_t PENDING_CAST_MSEC = 800;  /**< an unanswered cast stops blocking after this */
-
 /** A wash shows its colour only when it is strong enough to see. */
 void show_wash(eng::ColorRect* wash, eng::Color c) {
     if (!wash) return;
@@ -52,7 +50,7 @@ void QuilMain::_frame_step(double raw) {
     _step_hud_and_zoom();
     _step_banner(dt);
     if (!_in_game) return;
-    _expire_pending_cast();
+    casting._expire_pending_cast();
     _step_ceremony(dt);
     motion.step(dt);
     const eng::Vec2 shake = feedback.shake_offset(raw);
@@ -78,15 +76,10 @@ void QuilMain::_step_hud_and_zoom() {
     world->set_zoom_target(_self_tribulating ? QuilWorldPort::TRIB_ZOOM : QuilWorldPort::BASE_ZOOM);
 }
 
-void QuilMain::_expire_pending_cast() {
-    if (_pending_cast_skill >= 0 && _now() - _pending_cast_at > PENDING_CAST_MSEC) _pending_cast_skill = -1;
-    _flush_buffered_skill();
-}
-
 void QuilMain::_step_ceremony(double dt) {
     if (_ceremony_t <= 0.0) return;
     const auto eighths = [](double t) { return std::trunc(8.0 * t); };
     const double before = eighths(_ceremony_t);
     _ceremony_t = std::max(0.0, _ceremony_t - dt);
-    if (eighths(_ceremony_t) != before) _spawn_self_fx("levelup");
+    if (eighths(_ceremony_t) != before) casting._spawn_self_fx("levelup");
 }

@@ -7,6 +7,8 @@
 //   feedback (quil_feedback.*)      hit-stop, hurt flash, vignette, tribulation washes, shake
 //   motion (quil_motion.*)          movement, collision, portals walked into, position reports
 //   hud_feed (quil_hud_feed.*)      minimap, guardian line and boss bar every frame
+//   casting (quil_casting*.*)       skill casts, targets, the one-press buffer, potions
+//   autohunt (quil_auto.*)          AUTO hunting
 //   actions (quil_own_actions*.*)   mount and flying sword, dodge, PK, taps, teleport; cries,
 //                                   heals and the recruitment trial
 //
@@ -27,6 +29,8 @@
 #include "engine/io/json.h"
 #include "engine/scene/node.h"
 #include "game/core/ports.h"
+#include "game/core/quil_auto.h"
+#include "game/core/quil_casting.h"
 #include "game/core/quil_command_line.h"
 #include "game/core/quil_feedback.h"
 #include "game/core/quil_hud_feed.h"
@@ -108,6 +112,8 @@ public:
     QuilMotion motion{*this};
     QuilHudFeed hud_feed{*this};
     QuilOwnActions actions{*this};
+    QuilCasting casting{*this};
+    QuilAuto autohunt{*this};  // "auto" is a keyword
 
     // ---- the frame (quil_main.cpp) and the game view's keys (quil_main_keys.cpp) ------------
     /** One frame step; tests and the self-test call it directly, many times in a row. */
@@ -234,36 +240,6 @@ public:
     /** The actor's position raised by 84 px, else the fallback. */
     static eng::Vec2 _actor_world_pos(const QuilActorPort* actor, eng::Vec2 fallback);
 
-    // ---- casting (quil_main_casting.cpp) ----------------------------------------------------
-    Json _target_id;                  /**< chosen monster id as received, null for none */
-    int _pending_cast_skill = -1;     /**< skill awaiting the server's answer, -1 none */
-    int64_t _pending_cast_at = 0;     /**< when it was sent, clock ms */
-    bool _pending_cast_retry = false; /**< the pending cast is already the one retry */
-    int _buffered_skill = -1;         /**< the one buffered press, -1 none */
-    int64_t _buffered_until = 0;      /**< clock ms after which the press is dropped */
-    void _on_cast_ok(const Json& msg);
-    void _on_cast_error(const Json& msg);
-    void _buffer_skill(int idx);
-    void _flush_buffered_skill();
-    /** Healing ("hp") or mana ("mp") potions in the bag, counted. */
-    int _potion_count(std::string_view kind) const;
-    void _update_potion_counts();
-    void _spawn_self_fx(std::string_view kind);
-    /** Tries one cast of skill 0..7 (built with casting; until then nothing). */
-    void _try_attack(int skill_idx, bool is_retry = false);
-    void _use_potion(std::string_view kind, bool by_auto = false);
-
-    // ---- AUTO -------------------------------------------------------------------------------
-    bool auto_on = false;
-    int auto_hp_pct = 40;             /**< percent */
-    int auto_mp_pct = 30;             /**< percent */
-    double _auto_retarget_t = 0.0;    /**< seconds before AUTO picks a target again */
-    void _set_auto_silent(bool on);
-    /** Turns AUTO on or off with its notices. */
-    void _set_auto(bool on);
-    /** One AUTO step of game time: the movement for this frame. */
-    eng::Vec2 _auto_tick(double dt);
-
     // ---- route guidance ---------------------------------------------------------------------
     bool _path_active = false;
     std::string _path_label;          /**< the route's destination label */
@@ -285,6 +261,9 @@ public:
     double _ceremony_t = 0.0;         /**< seconds of repeated level-up effects left */
     /** Refreshes the objective line (built with the opening story; until then nothing). */
     void _update_objective();
+    /** The opening quest numbered story_step + 1; an empty record from 28 on or when the
+     *  document has none. */
+    const Json& _current_opening_quest() const;
     std::string _arrival_text;        /**< the last arrival line, "title — sub" */
 
     // ---- presentation (quil_main_feedback.cpp) ----------------------------------------------
@@ -327,8 +306,6 @@ private:
     std::vector<PendingRemoval> _removals;
 
     // quil_main.cpp
-    /** Drops a cast the server left unanswered for 800 ms, then flushes the buffer. */
-    void _expire_pending_cast();
     /** Repeats the own level-up effect every eighth of a second of the ceremony. */
     void _step_ceremony(double dt);
     /** The panels' state to the HUD and the zoom target. */
@@ -366,7 +343,6 @@ private:
     void _drop_corpse(const PendingRemoval& r);
     void _on_dead(const Json& msg);
     void _on_respawned(const Json& msg);
-    void _clear_target();
 
     // quil_main_hooks.cpp: features built elsewhere
     void _on_combat(const Json& msg);

@@ -30,7 +30,7 @@ void QuilMain::_on_message(const Json& msg) {
         case Type::Monsters: _on_monsters(msg); break;
         case Type::MonsterHp: _on_monster_hp(msg); break;
         case Type::MonsterDie: _on_monster_die(msg); break;
-        case Type::CastOk: _on_cast_ok(msg); break;
+        case Type::CastOk: casting._on_cast_ok(msg); break;
         case Type::Combat: _on_combat(msg); break;
         case Type::Heal: actions._on_heal(msg); break;
         case Type::Shout: actions._on_shout(msg); break;
@@ -88,7 +88,7 @@ void QuilMain::_on_inv(const Json& msg) {
     _apply_inv(inv.items, inv.equipped);
     _sync_panels();
     panels->refresh();
-    _update_potion_counts();
+    casting._update_potion_counts();
 }
 
 void QuilMain::_on_chat_msg(const Json& msg) {
@@ -120,7 +120,7 @@ void QuilMain::_on_quest_data(const Json& msg) {
 }
 
 void QuilMain::_on_error(const Json& msg) {
-    _on_cast_error(msg);
+    casting._on_cast_error(msg);
     std::string text = Msgs::error(msg).msg;
     if (_relogin_refused(text)) return;
     hud->toast(text);

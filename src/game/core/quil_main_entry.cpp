@@ -14,7 +14,7 @@ void QuilMain::_on_enter(const Json& msg) {
     if (eng::has_key(msg, "items") || eng::has_key(msg, "equipped")) {
         _apply_inv(eng::read_arr(msg, "items"), eng::read_obj(msg, "equipped"));
         _sync_panels();
-        _update_potion_counts();
+        casting._update_potion_counts();
     }
     _set_map(e.map, false);
     self_pos = {eng::read_float(_state(), "x", 640.0f), eng::read_float(_state(), "y", 1152.0f)};
@@ -50,7 +50,7 @@ void QuilMain::_on_map_change(const Json& msg) {
     _trib_clear_all();
     _set_map(mc.map, true);
     self_pos = mc.pos;
-    _target_id = nullptr;
+    casting._target_id = nullptr;
     if (!world->self_actor()) world->make_self(_state());
     _place_self_and_snap();
     _upsert_all(mc.players, mc.monsters);

@@ -81,9 +81,9 @@ void QuilMain::_sync_panels() {
     panels->self_state = self_state;
     panels->items = inventory;
     panels->equipped = equipped;
-    panels->auto_on = auto_on;
-    panels->auto_hp_pct = auto_hp_pct;
-    panels->auto_mp_pct = auto_mp_pct;
+    panels->auto_on = autohunt.auto_on;
+    panels->auto_hp_pct = autohunt.auto_hp_pct;
+    panels->auto_mp_pct = autohunt.auto_mp_pct;
 }
 
 void QuilMain::_enter_game() {
@@ -94,7 +94,3 @@ void QuilMain::_enter_game() {
     _in_game = true;
 }
 
-void QuilMain::_set_auto_silent(bool on) {
-    auto_on = on;
-    hud->set_auto(on);
-}

@@ -5,8 +5,6 @@
 
 using eng::Json;
 
-void QuilMain::_try_attack(int, bool) {}
-void QuilMain::_use_potion(std::string_view, bool) {}
 void QuilMain::_on_combat(const Json&) {}
 void QuilMain::_on_tribulation(const Json&) {}
 void QuilMain::_trib_clear_all() {}
@@ -28,5 +26,3 @@ void QuilMain::_start_dialogue(const Json&) {}
 void QuilMain::_on_interact() {}
 void QuilMain::_dialogue_advance() {}
 void QuilMain::_update_interact_prompt() {}
-void QuilMain::_set_auto(bool on) { _set_auto_silent(on); }
-eng::Vec2 QuilMain::_auto_tick(double) { return {}; }

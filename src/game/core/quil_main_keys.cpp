@@ -16,17 +16,17 @@ bool QuilMain::_on_game_key(Key key) {
     if (key >= Key::Num1 && key <= Key::Num7) {
         const size_t place = size_t(key) - size_t(Key::Num1);
         const std::vector<int> order = hud->hotbar_order();
-        if (place < order.size()) _try_attack(order[place]);
+        if (place < order.size()) casting._try_attack(order[place]);
         return true;
     }
     switch (key) {
-        case Key::J: _try_attack(0); break;
-        case Key::Q: _use_potion("hp"); break;
-        case Key::R: _use_potion("mp"); break;
+        case Key::J: casting._try_attack(0); break;
+        case Key::Q: casting._use_potion("hp"); break;
+        case Key::R: casting._use_potion("mp"); break;
         case Key::Space: actions._dodge(); break;
         case Key::F: actions._toggle_fly(); break;
         case Key::P: actions._toggle_pk(); break;
-        case Key::T: _set_auto(!auto_on); break;
+        case Key::T: autohunt._set_auto(!autohunt.auto_on); break;
         case Key::B:
             if (hud->breakthrough_shown()) _show_trib_confirm();
             break;

@@ -43,8 +43,8 @@ void QuilMain::_on_monster_die(const Json& msg) {
             feedback._hitstop_t = std::max(feedback._hitstop_t, 0.09);
         }
     }
-    if (auto_on) _auto_retarget_t = std::max(_auto_retarget_t, 0.28);
-    if (!_target_id.is_null() && eng::same_id(_target_id, id)) _clear_target();
+    if (autohunt.auto_on) autohunt._auto_retarget_t = std::max(autohunt._auto_retarget_t, 0.28);
+    if (!casting._target_id.is_null() && eng::same_id(casting._target_id, id)) casting._clear_target();
     _removals.push_back({id, actor, _now() + CORPSE_MSEC});
 }
 
@@ -76,11 +76,6 @@ void QuilMain::_on_monster_spawn(const Json& msg) {
     world->upsert_monster(entry);
 }
 
-void QuilMain::_clear_target() {
-    _target_id = nullptr;
-    world->set_selected_monster(nullptr);
-}
-
 void QuilMain::_on_loot(const Json& msg) {
     auto loot = Msgs::loot(msg);
     std::vector<std::string> names;
@@ -108,9 +103,9 @@ void QuilMain::_on_dead(const Json& msg) {
     _dead = true;
     _self_tribulating = false;
     hud->hide_tribulation();
-    _set_auto_silent(false);
+    autohunt._set_auto_silent(false);
     _path_cancel();
-    _clear_target();
+    casting._clear_target();
     feedback._hurt_flash = 1.0;
     feedback._add_shake(7.0, 0.4);
     if (QuilActorPort* me = world->self_actor()) me->set_dead(true);

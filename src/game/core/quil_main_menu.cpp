@@ -14,7 +14,7 @@ constexpr std::array<std::string_view, 10> PANEL_KINDS = {"shop", "inventory", "
 
 void QuilMain::_on_menu(std::string_view which) {
     if (which == "auto_toggle") {
-        _set_auto(!auto_on);
+        autohunt._set_auto(!autohunt.auto_on);
         return;
     }
     if (which == "rank") {

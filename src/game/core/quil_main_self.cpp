@@ -96,7 +96,7 @@ void QuilMain::_on_level_rise(const Json& msg, int old_level) {
     if (eng::read_bool(msg, "breakthrough")) return;
     show_banner("Đột phá " + _defs->realm_text(eng::read_str(_state(), "realm"), level),
                 "Lv " + std::to_string(level), 3.4);
-    _spawn_self_fx("levelup");
+    casting._spawn_self_fx("levelup");
 }
 
 void QuilMain::_on_sect_joined() {
@@ -109,7 +109,7 @@ void QuilMain::_on_sect_joined() {
                     _defs->element_name(eng::read_int(_state(), "element", 0)) + " · Con đường đã định",
                 3.4);
     _ceremony_t = 2.6;
-    _spawn_self_fx("levelup");
+    casting._spawn_self_fx("levelup");
     hud->toast("Đã học chiêu thức của " + name + "!");
     Json lines = _defs->sect_choice_dialogue(sect);
     if (lines.is_array() && !lines.empty()) _start_dialogue(lines);
@@ -156,4 +156,9 @@ const Json& QuilMain::_facing_value() const {
 
 eng::Vec2 QuilMain::_actor_world_pos(const QuilActorPort* actor, eng::Vec2 fallback) {
     return actor ? actor->position() - eng::Vec2{0.0f, 84.0f} : fallback;
+}
+
+const Json& QuilMain::_current_opening_quest() const {
+    if (story_step >= 28) return eng::empty_object();
+    return defs().opening_quest(story_step + 1);
 }

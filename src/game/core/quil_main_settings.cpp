@@ -59,8 +59,8 @@ void QuilMain::_load_config() {
         if (server_url == DEFAULT_SERVER) server_url = cfg.get_str("net", "server", DEFAULT_SERVER);
         _username = cfg.get_str("account", "username", "");
         _remember_password = cfg.get_bool("account", "remember", false);
-        auto_hp_pct = percent(cfg.get("auto", "hp_pct"), 40);
-        auto_mp_pct = percent(cfg.get("auto", "mp_pct"), 30);
+        autohunt.auto_hp_pct = percent(cfg.get("auto", "hp_pct"), 40);
+        autohunt.auto_mp_pct = percent(cfg.get("auto", "mp_pct"), 30);
     }
     if (_remember_password) _load_credentials(*folder);
 }
@@ -84,8 +84,8 @@ void QuilMain::_save_config() {
         cfg.set("net", "server", server_url);
         cfg.set("account", "username", _username);
         cfg.set("account", "remember", _remember_password);
-        cfg.set("auto", "hp_pct", auto_hp_pct);
-        cfg.set("auto", "mp_pct", auto_mp_pct);
+        cfg.set("auto", "hp_pct", autohunt.auto_hp_pct);
+        cfg.set("auto", "mp_pct", autohunt.auto_mp_pct);
         cfg.save(*path);
     }
     if (!_remember_password) folder->remove(CREDENTIALS_FILE);

@@ -130,13 +130,16 @@ void QuilMain::_connect_hud() {
     hud_view->menu_pressed.connect_forever([this](std::string_view which) { _on_menu(which); });
     hud_view->chat_send.connect_forever([this](std::string_view text) { net->send(QuilRequests::chat(text)); });
     hud_view->quest_claim_pressed.connect_forever([this] { net->send(QuilRequests::quest_claim()); });
+    hud_view->attack_pressed.connect_forever([this] { casting._try_attack(0); });
+    hud_view->skill_pressed.connect_forever([this](int idx) { casting._try_attack(idx); });
+    hud_view->potion_pressed.connect_forever([this](std::string_view kind) { casting._use_potion(kind); });
     hud_view->mount_pressed.connect_forever([this] { actions._cycle_mount(); });
     hud_view->dodge_pressed.connect_forever([this] { actions._dodge(); });
     hud_view->pk_pressed.connect_forever([this] { actions._toggle_pk(); });
     _sect_choice_screen->sect_chosen.connect_forever(
         [this](int sect, int branch, int element) { _on_sect_chosen(sect, branch, element); });
-    panels->auto_hp_pct = auto_hp_pct;
-    panels->auto_mp_pct = auto_mp_pct;
+    panels->auto_hp_pct = autohunt.auto_hp_pct;
+    panels->auto_mp_pct = autohunt.auto_mp_pct;
 }
 
 void QuilMain::_build_screens() {

@@ -59,10 +59,10 @@ Vec2 QuilMotion::_movement(double dt) {
         _approach_target = false;
         if (_main._path_active) _main._path_cancel();
     }
-    if (_main.auto_on) {
+    if (_main.autohunt.auto_on) {
         // AUTO plays for the player: the input above only stopped an approach and a route.
         if (_main._path_active) _main._path_cancel();
-        return finite_or_zero(_main._auto_tick(dt));
+        return finite_or_zero(_main.autohunt._auto_tick(dt));
     }
     if (_main._path_active && mv.length() < MIN_INPUT) mv = finite_or_zero(_main._path_tick(dt));
     _approach(mv);
@@ -85,8 +85,9 @@ bool QuilMotion::_shift_held() const {
 }
 
 void QuilMotion::_approach(Vec2& mv) {
-    if (!_approach_target || _main._target_id.is_null()) return;
-    const Vec2 at = _main.world->monster_world_pos(_main._target_id);
+    const Json& target = _main.casting._target_id;
+    if (!_approach_target || target.is_null()) return;
+    const Vec2 at = _main.world->monster_world_pos(target);
     if (!(at.x >= -90000.0f)) {
         _approach_target = false;
         return;
@@ -96,7 +97,7 @@ void QuilMotion::_approach(Vec2& mv) {
         return;
     }
     _approach_target = false;
-    _main._try_attack(0);
+    _main.casting._try_attack(0);
 }
 
 double QuilMotion::_basic_range() const {

@@ -32,6 +32,8 @@ public:
     void _step_portals();
     /** Sends "move" when due and the position or the action changed. */
     void _step_report(double dt);
+    /** The basic attack's reach, px (skill 0's "range", 120 by default). */
+    double _basic_range() const;
     /** A unit direction toward target around obstacles, zero within 14 px. */
     eng::Vec2 _nav_toward(eng::Vec2 target) const;
 
@@ -53,8 +55,6 @@ private:
     bool _shift_held() const;
     /** The approach overrides the movement; it ends at the target with a basic attack. */
     void _approach(eng::Vec2& mv);
-    /** The basic attack's reach, px. */
-    double _basic_range() const;
     void _move(eng::Vec2 mv, double dt);
     eng::Vec2 _impulse(eng::Vec2& impulse, double dt);
 

@@ -77,7 +77,7 @@ void QuilOwnActions::_cycle_mount() {
 void QuilOwnActions::_dismount_for_combat() {
     const std::string mount = _mount();
     if (mount.empty()) return;
-    if (_main.auto_on) {
+    if (_main.autohunt.auto_on) {
         _auto_remount = mount;
         _auto_remount_at = _main._now() + REMOUNT_MSEC;
     }

@@ -69,7 +69,7 @@ void QuilOwnActions::_trial_won() {
     _main.hud->set_trial("");
     _main.show_banner("Thí luyện hoàn thành!", "Năm cánh cửa ngũ hành đang mở ra…");
     _main._ceremony_t = 2.0;
-    _main._spawn_self_fx("levelup");
+    _main.casting._spawn_self_fx("levelup");
     eng::SceneTree* tree = _main.tree();
     if (!tree) return;  // no frames run outside a scene tree, so nothing could wait
     _choice_timer = tree->create_timer(CHOICE_DELAY)->timeout.connect([this] { _open_sect_choice(); });

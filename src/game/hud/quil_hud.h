@@ -222,7 +222,7 @@ public:
     /** "assign", "assign_pages" and "skill_page" together. */
     void _save_assign();
     void set_highlight_attack(bool on);
-    double cooldown_remaining(int idx) const;
+    double cooldown_remaining(int idx) const override;
 
     // ---- touch controls (quil_hud_combat.cpp; the joystick is QuilJoystick's) ----------------
     /** The movement the joystick asks for: zero, or one of eight directions times 0.3..1. */

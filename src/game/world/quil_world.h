@@ -127,7 +127,7 @@ public:
     };
     void _spawn_npcs();
     /** The first NPC of the map with that id, hidden or not; NO_POS when none. */
-    eng::Vec2 npc_pos(std::string_view npc_id) const;
+    eng::Vec2 npc_pos(std::string_view npc_id) const override;
     /** The nearest visible NPC strictly within max_dist: {id, dist, name}, or {}. */
     Json nearest_npc(eng::Vec2 pos, double max_dist) const;
     void refresh_story_npcs(int story) override;

@@ -172,7 +172,10 @@ void QuilWorld::set_selected_monster(const Json& id) {
     for (QuilWorldRecord& r : _monsters.records()) {
         QuilActor* a = r.actor.get();
         if (!a) continue;
-        const bool sel = !id.is_null() && eng::id_text(r.id) == want;
+        // Whole-number ids compare as numbers: AUTO selects its target every frame.
+        const bool sel = !id.is_null() && (r.id.is_number_integer() && id.is_number_integer()
+                                               ? r.id == id
+                                               : eng::id_text(r.id) == want);
         if (sel && !a->selected) a->play_target_pulse();
         a->selected = sel;
     }
