@@ -59,6 +59,8 @@ const KindRow ROWS[] = {
     {"beast45", "loi-dieu", 1.15f, 2},
     {"beast45", "loi-dieu", 1.15f, 4},
     {"beast45", "loi-dieu", 1.15f, 6},
+    // sword array
+    {"kiem_tran", "kiem-tran"},
 };
 
 constexpr int FRAMES = 50;

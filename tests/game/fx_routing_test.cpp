@@ -51,6 +51,8 @@ const RouteRow ROUTE_ROWS[] = {
     // summoned beasts
     {"loi_dieu", O, O, X},
     {"beast45", O, O, X},
+    // sword array
+    {"kiem_tran", X, O, X},
 };
 
 class FxRouting : public fx_test::LayerRig {};

@@ -203,7 +203,9 @@ TEST_F(FxSword, WithoutTheSwordPictureOnlyThePicturesAndTheirHalosAreMissing) {
         {signature_record("kinh_hong", {500, 400}, {760, 430}, {{760, 430}}), {0.1, 0.3, 0.4}},
         {signature_record("van_kiem", {600, 700}, {1000, 640}, {{900, 800}, {1300, 500}}), {0.5, 1.3, 1.7}},
         {signature_record("kiem_ha", {960, 960}, {1100, 900}, {{930, 900}, {1040, 845}, {1130, 940}}),
-         {0.3, 1.3, 2.5, 3.5, 4.0}}};
+         {0.3, 1.3, 2.5, 3.5, 4.0}},
+        {signature_record("kiem_tran", {600, 1010}, {960, 900}, {{960, 900}, {1080, 845}, {1145, 955}}),
+         {0.6, 1.3, 1.9, 2.4, 4.5}}};
     for (Case& cs : cases) {
         std::vector<eng::DrawList> with(cs.ts.size());
         for (size_t i = 0; i < cs.ts.size(); ++i) paint_at(with[i], cs.r, cs.ts[i]);

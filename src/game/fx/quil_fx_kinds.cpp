@@ -9,6 +9,7 @@
 #include "game/fx/quil_fx_dragon.h"
 #include "game/fx/quil_fx_glows.h"
 #include "game/fx/quil_fx_sword.h"
+#include "game/fx/quil_fx_sword_array.h"
 #include "game/fx/quil_fx_sword_river.h"
 
 
@@ -61,7 +62,7 @@ const Row ROWS[] = {
     {"kiem_ha",    {_fx_kiem_ha_ground, nullptr, _fx_kiem_ha}},
 
     // ---- sword array
-    {"kiem_tran",  {nullptr, nullptr, nullptr}},
+    {"kiem_tran",  {_fx_kiem_tran_ground, nullptr, _fx_kiem_tran}},
 
     // ---- bow arrow formation
     {"tien_tran",  {nullptr, nullptr, nullptr}},
