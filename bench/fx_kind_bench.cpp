@@ -15,6 +15,7 @@
 #include "fx_bench_rig.h"
 #include "fx_gallery/gallery_formations.h"
 #include "game/fx/quil_fx_kinds.h"
+#include "game/world/quil_actor.h"
 #include "plain_line.h"
 
 namespace {
@@ -24,6 +25,7 @@ struct KindRow {
     const char* formation = nullptr;  /**< its player point, first target, targets and camera */
     float scale = 1.0f;
     int wt = 5;
+    bool clone = false;  /**< spirit clone rows: the caster's body picture, and wt in the line */
 };
 
 const KindRow ROWS[] = {
@@ -43,6 +45,13 @@ const KindRow ROWS[] = {
     {"kinh_hong", "sword-rain"},
     {"van_kiem", "sword-rain", 1.15f},
     {"cu_kiem", "sword-rain", 1.15f},
+    // spirit clone, over eight targets
+    {"nguyen_anh", "tien-tran", 1.0f, 1, true},
+    {"nguyen_anh", "tien-tran", 1.0f, 2, true},
+    {"nguyen_anh", "tien-tran", 1.0f, 3, true},
+    {"nguyen_anh", "tien-tran", 1.0f, 4, true},
+    {"nguyen_anh", "tien-tran", 1.0f, 5, true},
+    {"nguyen_anh", "tien-tran", 1.0f, 6, true},
     // bow shots
     {"truy_phong", "truy-phong"},
     {"lien_chau", "lien-chau"},
@@ -79,11 +88,12 @@ Pass draw_life(bench::FxBenchRig& rig, const KindRow& row) {
     const eng::Vec2 to = f ? f->targets.front() : pos + eng::Vec2{300, -40};
     static const std::vector<eng::Vec2> none;
     rig.look_at(f ? f->cam : pos);
+    const eng::Json clone = row.clone ? QuilActor().body_frame() : eng::Json::object();  // the spawner's, before the count
     Pass p;
     const size_t a0 = bench::allocations();
     rig.layer->clear_all();
     rig.layer->spawn_glow(row.kind, pos, 1, {1.0f, 0.85f, 0.4f}, row.scale, to, f ? f->targets : none,
-                          eng::empty_object(), row.wt);
+                          clone, row.wt);
     const double dur = quil_fx::glow_dur(row.kind);
     double age = 0;
     for (int i = 0; i < FRAMES; ++i) {
@@ -116,8 +126,8 @@ void fx_kind(benchmark::State& state) {
         if (q.us < p.us) p = q;
     }
     p.allocs = allocs;
-    // The weapon type is shown for the rows that choose one.
-    const std::string wt = row.wt == 5 ? "" : " wt=" + std::to_string(row.wt);
+    // The weapon type is shown for the rows that choose one, and for every spirit clone row.
+    const std::string wt = row.wt == 5 && !row.clone ? "" : " wt=" + std::to_string(row.wt);
     char line[160];
     std::snprintf(line, sizeof line, "fx_kind kind=%s%s us=%.2f prims=%zu draw_calls=%u allocs=%zu", row.kind,
                   wt.c_str(), p.us, p.prims, p.draw_calls, p.allocs);

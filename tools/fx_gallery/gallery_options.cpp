@@ -116,6 +116,13 @@ bool apply(std::string_view key, std::string_view value, bool has_value, Options
     }
     if (key == "dir") return parse_int(value, o.dir);
     if (key == "wt") return parse_int(value, o.wt);
+    if (key == "clone") {
+        const size_t cut = value.find(':');
+        o.clone = std::string(value.substr(0, cut));
+        o.clone_region.clear();
+        return cut == std::string_view::npos ||
+               (parse_list(value.substr(cut + 1), ',', o.clone_region) && o.clone_region.size() == 4);
+    }
     if (key == "seed") return parse_int(value, o.seed);
     if (key == "w") return parse_int(value, o.w) && o.w >= 16 && o.w <= 8192;
     if (key == "h") return parse_int(value, o.h) && o.h >= 16 && o.h <= 8192;

@@ -22,6 +22,10 @@ struct Options {
     float scale = 1.0f;
     std::optional<eng::Color> color; /**< --color=r,g,b[,a]; default: the spawn call's own */
     int wt = 5;
+    /** --clone=<resource path>[:x,y,w,h]: the spirit clone's body picture; --clone= empty gives the
+     *  orb; absent, a fresh male actor's body frame. */
+    std::optional<std::string> clone;
+    std::vector<double> clone_region;  /**< the x,y,w,h after the path's ":"; empty for none */
     uint64_t seed = 1;
     float zoom = 0.5f;
     int w = 1280, h = 720;           /**< picture (or sheet) size in px */

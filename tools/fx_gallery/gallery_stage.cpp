@@ -12,6 +12,8 @@
 #include "game/fx/quil_fx_layer.h"
 #include "game/fx/quil_fx_strips.h"
 #include "game/ui/quil_style.h"
+#include "game/world/quil_actor.h"
+#include "gallery_options.h"
 
 namespace fx_gallery {
 
@@ -53,6 +55,16 @@ protected:
 private:
     Color _body;
 };
+
+/** The spirit clone's body: --clone='s picture and region, the orb for an empty one, else the body
+ *  frame of a fresh male actor as the combat presenter hands it over. */
+eng::Json clone_record(const Options& o) {
+    if (!o.clone) return QuilActor().body_frame();  // a fresh actor is male
+    if (o.clone->empty()) return eng::Json::object();
+    eng::Json r = {{"tex", *o.clone}};
+    if (!o.clone_region.empty()) r["region"] = o.clone_region;
+    return r;
+}
 
 }  // namespace
 
@@ -150,7 +162,7 @@ bool Stage::spawn(const std::string& kind) {
         _label->bottom = true;  // the storm hangs from the top
         return true;
     } else if (quil_fx::glow_index(k) >= 0) {
-        _layer->spawn_glow(k, pos, _o.dir, colour({1.0f, 0.85f, 0.4f}), _o.scale, to, _o.targets, eng::empty_object(),
+        _layer->spawn_glow(k, pos, _o.dir, colour({1.0f, 0.85f, 0.4f}), _o.scale, to, _o.targets, clone_record(_o),
                            _o.wt);
     } else {
         return false;

@@ -8,6 +8,7 @@
 #include "game/fx/quil_fx_bow_sky.h"
 #include "game/fx/quil_fx_dragon.h"
 #include "game/fx/quil_fx_glows.h"
+#include "game/fx/quil_fx_spirit_clone.h"
 #include "game/fx/quil_fx_sword.h"
 #include "game/fx/quil_fx_sword_array.h"
 #include "game/fx/quil_fx_sword_river.h"
@@ -49,7 +50,7 @@ const Row ROWS[] = {
     {"tinh_ha",    {nullptr, nullptr, _fx_tinh_ha}},
 
     // ---- spirit clone
-    {"nguyen_anh", {nullptr, nullptr, nullptr}},
+    {"nguyen_anh", {nullptr, nullptr, _fx_nguyen_anh}},
 
     // ---- summoned dragon
     {"rirez_long", {nullptr, nullptr, _fx_rirez_long}},

@@ -1,6 +1,7 @@
 #include "game/fx/quil_fx_layer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/canvas.h"
 #include "engine/scene/scene_tree.h"
@@ -120,7 +121,7 @@ void QuilFxLayer::spawn_ring(eng::Vec2 pos, eng::Color color, float radius) {
 }
 
 void QuilFxLayer::spawn_glow(std::string_view kind, eng::Vec2 pos, int dir, eng::Color color, float scale,
-                             eng::Vec2 to_pos, const std::vector<eng::Vec2>& targets, const eng::Json&,
+                             eng::Vec2 to_pos, const std::vector<eng::Vec2>& targets, const eng::Json& clone,
                              int weapon_type) {
     fx_record& r = _append(kind);
     r.pos = r.from = safe_point(pos);
@@ -130,8 +131,23 @@ void QuilFxLayer::spawn_glow(std::string_view kind, eng::Vec2 pos, int dir, eng:
     r.scale = safe_number(scale, 1.0f, 0.0f, MAX_SCALE);
     r.targets.assign(targets);  // a copy: the caller's list need not outlive the call
     r.wt = weapon_type;
+    _read_clone(clone, r);
     r.seed = _rng.uniform(0.0, 100.0);
     r.dur = quil_fx::glow_dur(kind);
+}
+
+void QuilFxLayer::_read_clone(const eng::Json& clone, fx_record& r) {
+    // Read once here, so drawing never touches the Json: {"tex": a resource path, "region": [x, y, w, h]}.
+    const eng::Json& tex = eng::read_any(clone, "tex");
+    if (tex.is_string()) r.clone_tex = QuilStyle::tex(tex.get_ref<const std::string&>());
+    const eng::Json& region = eng::read_arr(clone, "region");
+    if (region.size() != 4) return;
+    float v[4];
+    for (size_t i = 0; i < 4; ++i) {
+        if (!region[i].is_number() || !std::isfinite(region[i].get<double>())) return;  // none: the default
+        v[i] = float(std::clamp(region[i].get<double>(), -1e6, 1e6));
+    }
+    r.clone_region = {v[0], v[1], v[2], v[3]};
 }
 
 // ---- queries and clearing ----------------------------------------------------------------

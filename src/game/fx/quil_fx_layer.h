@@ -104,6 +104,8 @@ private:
     void _draw_ground(eng::Canvas& canvas);
     /** The glow pass, on the glow layer. */
     void _draw_glow(eng::Canvas& canvas);
+    /** The body picture and frame of a spirit clone's `clone` record, into r. */
+    static void _read_clone(const eng::Json& clone, fx_record& r);
     /** tribulation_gather by key: the sky made with fresh seeds when there is none, then placed. */
     trib_record& _gather(std::string_view key, eng::Vec2 pos, bool phu);
     /** The frame step's ageing of the skies; drops each ended sky whose 2 s are up. */

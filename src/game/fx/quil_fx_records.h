@@ -45,6 +45,9 @@ inline eng::Color safe_color(eng::Color c, eng::Color fallback) {
     return {ch(c.r, fallback.r), ch(c.g, fallback.g), ch(c.b, fallback.b), ch(c.a, fallback.a)};
 }
 
+/** The frame of a body picture a clone record names without a region: one 96 × 128 cell. */
+inline constexpr eng::Rect2 CLONE_REGION{0, 0, 96, 128};
+
 /** What draws a record, resolved once at spawn so the passes never compare text per frame. */
 enum class Kind : uint8_t {
     Other,       /**< the eight-spoke star ("hit" without its picture among them) */
@@ -109,6 +112,8 @@ struct fx_record {
     eng::Vec2 to;         /**< signature kinds: end point; pos when none was given */
     TargetList targets;   /**< signature kinds: every target's point, in the caller's order */
     int wt = 5;           /**< signature kinds: the caster's weapon type 1..6 */
+    eng::Texture clone_tex;                  /**< "nguyen_anh": the caster's body picture, if any */
+    eng::Rect2 clone_region = CLONE_REGION;  /**< "nguyen_anh": one frame of it, px */
 
     /** Back to a fresh record, keeping the text's and the targets' storage. */
     void reset() {
