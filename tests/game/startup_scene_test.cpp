@@ -128,8 +128,11 @@ TEST(StartupScene, SelfTestRunsAFrameLaterAndEndsWithCodeZero) {
         EXPECT_TRUE(s.main->_selftest) << arg;
         EXPECT_FALSE(s.tree.quit_requested()) << "start-up does not wait for the run";
         EXPECT_EQ(s.tree.running_tasks(), 1u);
-        s.tree.step(0.016);
-        s.tree.step(0.016);
+        // A frame's wait, then the full run's two frames.
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(s.tree.quit_requested()) << arg << " frame " << i;
+            s.tree.step(0.016);
+        }
         EXPECT_TRUE(s.tree.quit_requested()) << arg;
         EXPECT_EQ(s.tree.exit_code(), 0);
     }

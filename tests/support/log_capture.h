@@ -10,10 +10,12 @@ namespace test {
 
 struct LogCapture {
     std::vector<std::string> lines;
+    std::vector<eng::LogLevel> levels;  /**< of each line */
 
     LogCapture() {
-        eng::set_log_sink([](eng::LogLevel, std::string_view text, void* self) {
+        eng::set_log_sink([](eng::LogLevel level, std::string_view text, void* self) {
             static_cast<LogCapture*>(self)->lines.emplace_back(text);
+            static_cast<LogCapture*>(self)->levels.push_back(level);
         }, this);
     }
     ~LogCapture() { eng::set_log_sink(nullptr, nullptr); }

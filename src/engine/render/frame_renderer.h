@@ -16,6 +16,8 @@ public:
     virtual void render(const std::vector<DrawItem>& items, Vec2 pixel_size, Color clear_color) = 0;
     /** Writes the last rendered frame as PNG; false (logged) on failure. */
     virtual bool capture_png(const std::string& path) = 0;
+    /** The size of the last rendered frame, pixels; zero before the first. */
+    virtual Vec2 frame_pixel_size() const = 0;
 };
 
 }  // namespace eng

@@ -21,6 +21,10 @@ bool QuilCommandLine::has_user_arg(std::string_view word) const {
     return std::find(user_args.begin(), user_args.end(), word) != user_args.end();
 }
 
+bool QuilCommandLine::has_platform_arg(std::string_view word) const {
+    return std::find(platform_args.begin(), platform_args.end(), word) != platform_args.end();
+}
+
 std::vector<std::string> QuilCommandLine::in_reading_order() const {
     std::vector<std::string> all = user_args;
     all.insert(all.end(), platform_args.begin(), platform_args.end());

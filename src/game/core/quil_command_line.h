@@ -15,6 +15,8 @@ public:
 
     /** Whether the exact word is among the user arguments. */
     bool has_user_arg(std::string_view word) const;
+    /** Whether the exact word is among the platform's own arguments. */
+    bool has_platform_arg(std::string_view word) const;
     /** Every argument in reading order: the user arguments first, then the platform's own. */
     std::vector<std::string> in_reading_order() const;
 

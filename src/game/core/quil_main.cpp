@@ -7,6 +7,7 @@
 
 #include "engine/ui/color_rect.h"
 #include "game/core/quil_main_vignette.h"
+#include "game/selftest/quil_selftest.h"
 
 namespace {
 

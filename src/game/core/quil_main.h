@@ -38,6 +38,7 @@
 #include "game/core/quil_own_actions.h"
 
 namespace eng {
+class FrameRenderer;
 class System;
 class Window;
 class Button;
@@ -51,7 +52,10 @@ class TextureRect;
 
 class QuilHud;
 class QuilNet;
+class QuilPanels;
 class QuilSectChoice;
+class QuilSelftest;
+class QuilWorld;
 
 /** The collaborators the main controller talks to; all must outlive it. */
 struct QuilMainPorts {
@@ -71,6 +75,7 @@ struct QuilStartupEnv {
     std::filesystem::path user_dir;       /**< per-user data folder: config.cfg, credentials.cfg */
     eng::System* system = nullptr;        /**< device facts for the pass phrase; required */
     eng::Window* window = nullptr;        /**< null when headless: the window is not sized */
+    eng::FrameRenderer* renderer = nullptr;  /**< what draws the frames; null: no picture is written */
 };
 
 class QuilMain : public eng::Node {
@@ -144,11 +149,15 @@ public:
     eng::Node* ui_layer = nullptr;    /**< the overlay layer of every screen */
     QuilSectChoice* _sect_choice_screen = nullptr;  /**< the screen behind `sect_choice` */
     QuilHud* hud_view = nullptr;      /**< the HUD behind `hud`, for its signals */
+    QuilWorld* world_view = nullptr;  /**< the world view behind `world` */
+    QuilPanels* panels_view = nullptr;  /**< the panel host behind `panels` */
     Vignette* _vignette = nullptr;
     eng::ColorRect* _trib_dark = nullptr;   /**< tribulation darkening, at the very back of ui_layer */
     eng::ColorRect* _trib_flash = nullptr;  /**< the bolt flash and dawn wash, right in front of it */
     eng::Node* _trib_dialog = nullptr;  /**< the tribulation confirm dialog */
-    /** The self-test run: waits a frame, reports, ends the process with code 0. */
+    /** The self-test run (src/game/selftest/), made only in self-test runs. */
+    std::unique_ptr<QuilSelftest> _selftest_run;
+    /** The task start-up starts for the self-test: the run, to the end of the process. */
     eng::Task _run_selftest();
 
     // ---- sign-in and connection events (quil_main_login_flow.cpp) ---------------------------
@@ -294,6 +303,7 @@ protected:
     void enter_tree() override;
 
 private:
+    friend class QuilSelftestAccess;
     struct PendingRemoval {
         Json id;                      /**< monster id as received */
         const QuilActorPort* actor;   /**< the dead actor; compared, never dereferenced */
@@ -388,6 +398,9 @@ private:
     /** The darkening and flash washes, full screen at the back of the overlay layer. */
     void _build_trib_overlays();
     void _start_autologin();
+    /** The packaged start-up picture over everything, for the first drawn frame only. */
+    void _show_boot_splash();
+    eng::Task _drop_boot_splash(eng::Handle<eng::Node> splash);
 
     std::unique_ptr<QuilStartupEnv> _env;  /**< set only for a controller that starts itself */
     bool _started = false;                 /**< start-up has run */

@@ -1,8 +1,8 @@
 // Start-up: the window on desktop systems, the command line and settings, then every node in
 // order, its wiring, the login screen, an automatic login and the self-test run.
 #include <cmath>
-#include <cstdio>
 
+#include "engine/core/log.h"
 #include "engine/io/resources.h"
 #include "engine/platform/system.h"
 #include "engine/platform/window.h"
@@ -25,6 +25,7 @@
 #include "game/net/quil_net.h"
 #include "game/net/quil_requests.h"
 #include "game/panels/quil_panels.h"
+#include "game/selftest/quil_selftest.h"
 #include "game/ui/quil_sect_choice.h"
 #include "game/ui/quil_style.h"
 #include "game/world/quil_world.h"
@@ -59,6 +60,15 @@ void QuilMain::enter_tree() {
 void QuilMain::_ready() {
     _size_window();
     _parse_args();
+    // The run's "move", "attack" and "use_item" would reach a real account: refused before
+    // anything is built or connected.
+    if (_selftest && !_autologin.empty()) {
+        eng::log_error("--autologin cannot be combined with --selftest or --screenshot=: "
+                       "the self-test never acts on a real account");
+        set_processing(false);
+        tree()->quit(2);
+        return;
+    }
     _load_config();
     _point_defs();
     _build_net();
@@ -67,6 +77,7 @@ void QuilMain::_ready() {
     _connect_hud();
     _build_screens();
     _login_screen->show();
+    _show_boot_splash();
     _start_autologin();
     if (_selftest) tree()->start(_run_selftest(), this);
 }
@@ -105,12 +116,12 @@ void QuilMain::_build_net() {
 }
 
 void QuilMain::_build_world() {
-    auto* view = make_child<QuilWorld>();
-    view->hide();
-    world = view;
+    world_view = make_child<QuilWorld>();
+    world_view->hide();
+    world = world_view;
     // The view is a child of this controller, so the connections last exactly as long.
-    view->portal_tapped.connect_forever([this](const Json& portal) { actions._on_portal_tapped(portal); });
-    view->player_tapped.connect_forever([this](const Json& id) { actions._on_player_tapped(id); });
+    world_view->portal_tapped.connect_forever([this](const Json& portal) { actions._on_portal_tapped(portal); });
+    world_view->player_tapped.connect_forever([this](const Json& id) { actions._on_player_tapped(id); });
 }
 
 void QuilMain::_build_ui_layer() {
@@ -119,7 +130,8 @@ void QuilMain::_build_ui_layer() {
     hud_view = ui_layer->make_child<QuilHud>(QuilHudEnv{os, _env->user_dir});
     hud_view->hide();
     hud = hud_view;
-    panels = ui_layer->make_child<QuilPanels>();
+    panels_view = ui_layer->make_child<QuilPanels>();
+    panels = panels_view;
     _sect_choice_screen = ui_layer->make_child<QuilSectChoice>();
     sect_choice = _sect_choice_screen;
     _vignette = ui_layer->make_child<Vignette>();
@@ -191,9 +203,24 @@ void QuilMain::_start_autologin() {
     _submit_auth("login");
 }
 
-eng::Task QuilMain::_run_selftest() {
+void QuilMain::_show_boot_splash() {
+    const eng::Texture picture = QuilStyle::tex(QUIL_BOOT_SPLASH);
+    if (!picture.valid()) return;
+    auto* splash = ui_layer->make_child<eng::ColorRect>(eng::Color{0.0f, 0.0f, 0.0f, 1.0f}, "boot_splash");
+    splash->set_anchors_preset(eng::LayoutPreset::FullRect);
+    splash->set_pointer_filter(eng::PointerFilter::Ignore);
+    QuilStyle::texture_rect(*splash, picture, {})->set_anchors_preset(eng::LayoutPreset::FullRect);
+    tree()->start(_drop_boot_splash(eng::Handle<eng::Node>(splash)), this);
+}
+
+eng::Task QuilMain::_drop_boot_splash(eng::Handle<eng::Node> splash) {
+    // Frame 1 is drawn with it; frame 2's step frees it before that frame is drawn.
     co_await tree()->next_frame();
-    std::printf("[selftest] started after start-up; no checks in this build\n");
-    std::fflush(stdout);
-    tree()->quit(0);
+    co_await tree()->next_frame();
+    if (eng::Node* n = splash.get()) n->queue_free();
+}
+
+eng::Task QuilMain::_run_selftest() {
+    _selftest_run = std::make_unique<QuilSelftest>(*this);
+    co_await _selftest_run->run();
 }

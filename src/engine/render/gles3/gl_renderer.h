@@ -38,6 +38,7 @@ public:
 
     void render(const std::vector<DrawItem>& items, Vec2 pixel_size, Color clear_color) override;
     bool capture_png(const std::string& path) override;
+    Vec2 frame_pixel_size() const override { return {float(_width), float(_height)}; }
     /** Blocks until the GPU has finished every submitted command. */
     void wait_idle();
     /** The last rendered frame, RGBA rows top to bottom; false before the first frame. */

@@ -18,6 +18,7 @@ public:
     void render(const std::vector<DrawItem>& items, Vec2 pixel_size, Color clear_color) override;
     /** There are no pixels to write: always false. */
     bool capture_png(const std::string& path) override;
+    Vec2 frame_pixel_size() const override { return _last_size; }
 
     uint32_t create_texture(int w, int h, const uint8_t* rgba, TextureFilter filter) override;
     uint32_t create_array(int w, int h, int layers, int max_level) override;

@@ -1,0 +1,29 @@
+# The self-test's modes as CTest entries, run by `make test` and CI: each starts the client as a
+# child process through the driver of tests/selftest/ and checks its exit code, lines, pictures
+# and the player's untouched files against tests/selftest/<name>.expect.
+#   quil_selftest_mode(<name> [<user args>...] [PLATFORM <platform args>...])
+# The user arguments (the mode options) follow a literal "--"; the platform's own default to
+# "--selftest". "{shots}" in an argument is a fresh screenshot folder.
+add_executable(quil_selftest_driver ${CMAKE_SOURCE_DIR}/tests/selftest/driver.cpp)
+target_link_libraries(quil_selftest_driver PRIVATE quil_engine)
+add_dependencies(quil_selftest_driver quil quil_resources)
+
+function(quil_selftest_mode name)
+  cmake_parse_arguments(PARSE_ARGV 1 MODE "" "" "PLATFORM")
+  if(NOT MODE_PLATFORM)
+    set(MODE_PLATFORM --selftest)
+  endif()
+  set(user_args)
+  if(MODE_UNPARSED_ARGUMENTS)
+    set(user_args -- ${MODE_UNPARSED_ARGUMENTS})
+  endif()
+  add_test(NAME selftest_${name}
+    COMMAND quil_selftest_driver $<TARGET_FILE:quil> ${CMAKE_SOURCE_DIR}/tests/selftest/${name}.expect
+      ${MODE_PLATFORM} ${user_args})
+endfunction()
+
+# The full run; until its groups are built it ends after its two frames.
+quil_selftest_mode(full)
+quil_selftest_mode(full_screenshots PLATFORM --screenshot={shots})
+# Never with a real account: refused before anything is built or connected.
+quil_selftest_mode(autologin_refused PLATFORM --selftest --autologin=u:p)

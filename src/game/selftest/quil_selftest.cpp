@@ -1,0 +1,114 @@
+#include "game/selftest/quil_selftest.h"
+
+#include <cstdio>
+
+#include "engine/platform/window.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/control.h"
+#include "engine/ui/label.h"
+#include "game/hud/quil_hud.h"
+#include "game/panels/quil_panels.h"
+#include "game/world/quil_world.h"
+
+namespace {
+
+// Each family of modes fills its rows as it is built.
+constexpr std::array<QuilSelftest::ModeRow, QuilSelftest::MODE_COUNT> MODES{{
+    {"--vip-skins-only", nullptr},
+    {"--skill-pages-only", nullptr},
+    {"--login-only", nullptr},
+    {"--loi-dieu-only", nullptr},
+    {"--tinh-ha-only", nullptr},
+    {"--tien-tran-only", nullptr},
+    {"--thien-vu-only", nullptr},
+    {"--lien-chau-only", nullptr},
+    {"--truy-phong-only", nullptr},
+    {"--kinh-hong-only", nullptr},
+    {"--trib-cloud-only", nullptr},
+    {"--kiem-ha-only", nullptr},
+    {"--kiem-tran-only", nullptr},
+    {"--thanh-long-only", nullptr},
+    {"--bag-only", nullptr},
+    {"--hub-only", nullptr},
+    {"--dialogue-only", nullptr},
+    {"--cooldown-only", nullptr},
+    {"--minimap-only", nullptr},
+    {"--ambient-only", nullptr},
+}};
+
+}  // namespace
+
+QuilSelftestRig QuilSelftestRig::gather(QuilMain& main) {
+    const QuilStartupEnv* env = QuilSelftestAccess::env(main);
+    return QuilSelftestRig{main,
+                           *main.tree(),
+                           *main.hud_view,
+                           *main.world_view,
+                           *main.panels_view,
+                           *main.world_view->fx_layer(),
+                           *main.sect_choice,
+                           env ? env->window : nullptr,
+                           env ? env->renderer : nullptr};
+}
+
+const std::array<QuilSelftest::ModeRow, QuilSelftest::MODE_COUNT>& QuilSelftest::modes() { return MODES; }
+
+const QuilSelftest::ModeRow* QuilSelftest::choose_mode(const QuilCommandLine& args) {
+    for (const ModeRow& row : MODES) {
+        if (args.has_user_arg(row.flag)) return &row;
+    }
+    return nullptr;
+}
+
+QuilSelftest::QuilSelftest(QuilMain& main) : rig(QuilSelftestRig::gather(main)) {
+    out.keep_out(main._password);
+    out.keep_out(main._credential_key());
+}
+
+eng::Task QuilSelftest::run() {
+    co_await rig.tree.next_frame();
+    const QuilStartupEnv* env = QuilSelftestAccess::env(rig.main);
+    const ModeRow* row = env ? choose_mode(env->args) : nullptr;
+    if (!row) {
+        co_await _full_run();
+    } else if (!row->run) {
+        out.refuse(QuilSelftestOut::text(row->flag, ": this mode is not built into this client"));
+        _end(out.exit_code());
+    } else {
+        co_await row->run(*this);
+        _end(out.exit_code());
+    }
+}
+
+eng::Task QuilSelftest::_full_run() {
+    co_await rig.tree.next_frame();
+    co_await rig.tree.next_frame();
+    out.full_run_verdict();
+    _end(out.exit_code());
+}
+
+eng::Task QuilSelftest::_opening(Opening o) {
+    co_await rig.tree.next_frame();
+    if (rig.window) rig.window->set_pixel_size(int(o.window.x), int(o.window.y));
+    if (rig.main._login_screen) rig.main._login_screen->hide();
+    fixtures._mock_enter(o.level, o.sect, o.map_id, o.pos, o.monsters, o.look);
+    if (o.remove_other) rig.world.remove_player(2);
+    if (o.clear_banner) _clear_banner();
+    if (o.close_menu) rig.hud.close_menu();
+    if (o.cam) {
+        rig.world.cam = *o.cam;
+        rig.world._apply_cam();
+    }
+}
+
+void QuilSelftest::_clear_banner() {
+    rig.main._banner_t = 0.0;
+    if (rig.main._banner_l) rig.main._banner_l->hide();
+    if (rig.main._banner_sub) rig.main._banner_sub->hide();
+}
+
+void QuilSelftest::_end(int code) {
+    rig.tree.quit(code);
+    std::fflush(stdout);
+    std::fflush(stderr);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The fixtures that put the client into the game without a server: a fabricated own state, gear
+// items, a fake worn set for the foot-ring rule, and an entry that hands a fabricated "enter_ok"
+// to the controller's own handler and then sets the bag, the worn gear, the chat and the quest
+// tracker directly. Every mode but the login mode enters through _mock_enter.
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/io/json.h"
+
+struct QuilSelftestRig;
+
+class QuilSelftestFixtures {
+public:
+    using Json = eng::Json;
+
+    /** A map of the entry: world px and whether it is safe. */
+    struct MapSize {
+        float w, h;
+        bool safe;
+    };
+    /** The size table: the five maps the modes use, else 2816 × 1920 and not safe. */
+    static MapSize map_size(std::string_view map_id);
+
+    explicit QuilSelftestFixtures(QuilSelftestRig& rig) : _rig(rig) {}
+
+    /** The own state, keys in the server's order; an empty look gets the default look (a
+     *  grade-1 saber at +2 for a sect member), a non-empty one is used as given. */
+    static Json _mock_self(int level, int sect, std::string_view map_id, eng::Vec2 pos,
+                           const Json& visual = eng::empty_object());
+    static Json _mock_gear(int64_t uid, std::string_view slot, int tier, int grade, int enhance);
+    /** n entries "slot0".. each {"enhance": enhance}: only for the foot-ring rule. */
+    static Json _mock_foot_set(int n, int enhance);
+    /** The fabricated "enter_ok": own state, map record, the other player (id 2) and monsters. */
+    static Json _mock_enter_msg(int level, int sect, std::string_view map_id, eng::Vec2 pos,
+                                const Json& monsters, const Json& visual);
+
+    /** A complete fresh entry into the game, within this call. */
+    void _mock_enter(int level, int sect, std::string_view map_id, eng::Vec2 pos,
+                     const Json& monsters = eng::empty_array(), const Json& visual = eng::empty_object());
+
+private:
+    QuilSelftestRig& _rig;
+};

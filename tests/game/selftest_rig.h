@@ -1,0 +1,56 @@
+#pragma once
+// The self-test in process: a main controller made from a start-up environment (a temporary
+// user folder, a fixed machine id) in a headless loop of 1/60 s frames, with no renderer, the
+// null one or a GL one, and every log line caught, so a test reads the run's lines and the code
+// it handed to the tree's quit.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/resources.h"
+#include "engine/render/font_library.h"
+#include "engine/ui/gui.h"
+#include "game/core/quil_main.h"
+#include "game/startup_env.h"
+#include "game/ui/quil_style.h"
+#include "support/headless_loop.h"
+#include "support/log_capture.h"
+
+struct SelftestRig {
+    static constexpr int NO_EXIT = -1;
+
+    StartupEnv env;
+    eng::FontLibrary own_fonts;
+    eng::FontLibrary& fonts;  /**< a GL renderer's, for captures, else own_fonts */
+    eng::FrameRenderer* renderer;
+    test::LogCapture log;
+    test::HeadlessLoop loop;
+    eng::Gui gui{loop.tree, fonts};
+    QuilMain* main = nullptr;
+
+    explicit SelftestRig(eng::FrameRenderer* r = nullptr, eng::FontLibrary* shared_fonts = nullptr)
+        : fonts(shared_fonts ? *shared_fonts : own_fonts), renderer(r), loop(r) {
+        QuilStyle::define_fonts(gui.font_roles(), eng::Resources::packaged());
+    }
+    /** Makes the controller, which runs its start-up at once. */
+    QuilMain& boot(std::vector<std::string> platform = {}, std::vector<std::string> user = {}) {
+        QuilStartupEnv e = env.make(std::move(platform), std::move(user));
+        e.renderer = renderer;
+        main = loop.root().make_child<QuilMain>(std::move(e));
+        return *main;
+    }
+    /** Steps frames until the tree is asked to quit; its exit code, or NO_EXIT. */
+    int run_to_end(int max_frames = 600) {
+        if (!loop.frames_until([&] { return loop.tree.quit_requested(); }, max_frames)) return NO_EXIT;
+        return loop.tree.exit_code();
+    }
+    /** The caught lines that begin with prefix, in order. */
+    std::vector<std::string> lines(std::string_view prefix = {}) const {
+        std::vector<std::string> out;
+        for (const std::string& l : log.lines) {
+            if (l.starts_with(prefix)) out.push_back(l);
+        }
+        return out;
+    }
+};
