@@ -14,6 +14,8 @@
 #include "game/hud/quil_combat_cluster.h"
 #include "game/hud/quil_chat_window.h"
 #include "game/hud/quil_hud.h"
+#include "game/hud/quil_quest_tracker.h"
+#include "engine/ui/button.h"
 #include "game/panels/quil_panels.h"
 #include "game/selftest/quil_selftest.h"
 #include "game/selftest_rig.h"
@@ -155,6 +157,9 @@ TEST(SelftestFixtures, MockEnterIsAFreshEntryWithTheFixtureBagChatAndQuest) {
     EXPECT_EQ(main.panels_view->self_state, main.self_state);
     EXPECT_EQ(main.quest["objective"], "Đánh bại Chó Hoang");
     EXPECT_FALSE(main.quest_claimable);
+    const QuilQuestTracker& tracker = main.hud_view->tracker();
+    EXPECT_EQ(tracker._objective_l->text(), "Đánh bại Chó Hoang  (4/8)\nThưởng: 600 tu vi · 300 Linh Thạch");
+    EXPECT_FALSE(tracker._claim_btn->visible());
     EXPECT_EQ((*main.self_state)["visual"]["weapon"]["enhance"], 2) << "the look of the state";
 }
 
