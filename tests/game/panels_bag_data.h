@@ -6,22 +6,13 @@
 #include "engine/io/json.h"
 #include "game/defs/quil_defs.h"
 #include "game/panels/quil_panels.h"
+#include "game/selftest/quil_selftest_fixtures.h"
 
 namespace panels_test {
 
 /** A gear record as the self-test fabricates one. */
 inline eng::JsonRef mock_gear(int uid, const char* slot, int tier, int grade, int enhance) {
-    return eng::make_json_ref({{"uid", uid},
-                               {"def", std::string("equip_") + slot},
-                               {"slot", slot},
-                               {"name", QuilDefs::gear_item_name(tier, slot)},
-                               {"tier", tier},
-                               {"grade", grade},
-                               {"rarity", grade},
-                               {"level", QuilDefs::tier_min_level(tier)},
-                               {"enhance", enhance},
-                               {"qty", 1},
-                               {"stats", {{"atk", 190}, {"def", 65}, {"hp", 940}, {"mp", 463}}}});
+    return eng::make_json_ref(QuilSelftestFixtures::_mock_gear(uid, slot, tier, grade, enhance));
 }
 
 inline eng::JsonRef stack(int uid, const char* def, const char* name, int qty, int rarity) {

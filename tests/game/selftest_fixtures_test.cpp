@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "engine/render/texture_cache.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/color_rect.h"
@@ -20,7 +19,6 @@
 #include "game/selftest/quil_selftest.h"
 #include "game/selftest_rig.h"
 #include "game/world/quil_world.h"
-#include "support/frame_capture.h"
 
 using Fx = QuilSelftestFixtures;
 using eng::Json;
@@ -185,41 +183,36 @@ TEST(SelftestFixtures, CaptureWaitsForNothingWithoutAFolderAndReportsWhatItCould
 }
 
 TEST(SelftestFixtures, CaptureWritesTheDrawnFrameAtItsPixelSize) {
-    eng::FontLibrary fonts;
-    test::FrameCapture gl;
-    ASSERT_TRUE(gl.open("selftest capture", 1280, 720, fonts));
-    eng::TextureCache textures(*gl.renderer);
-    QuilStyle::use_textures(&textures, eng::Resources::packaged());
-    {
-        SelftestRig rig(gl.renderer.get(), &fonts);
-        QuilMain& main = rig.boot();
-        QuilSelftestRig parts = QuilSelftestRig::gather(main);
-        QuilSelftestOut out;
-        QuilSelftestCapture capture(parts, out);
-        Fx(parts)._mock_enter(5, 0, "village", {900, 1300});
-        auto* mark = main.ui_layer->make_child<eng::ColorRect>(eng::Color{1.0f, 0.0f, 1.0f, 1.0f});
-        mark->set_rect({0, 0, 40, 40});
-        std::filesystem::create_directories(rig.env.dir / "out");
+    SelftestGlRig gl;
+    ASSERT_TRUE(gl.open("selftest capture"));
+    SelftestRig& rig = *gl.rig;
+    QuilMain& main = rig.boot();
+    QuilSelftestRig parts = QuilSelftestRig::gather(main);
+    QuilSelftestOut out;
+    QuilSelftestCapture capture(parts, out);
+    Fx(parts)._mock_enter(5, 0, "village", {900, 1300});
+    auto* mark = main.ui_layer->make_child<eng::ColorRect>(eng::Color{1.0f, 0.0f, 1.0f, 1.0f});
+    mark->set_rect({0, 0, 40, 40});
+    std::filesystem::create_directories(rig.env.dir / "out");
 
-        for (const std::string folder : {"out", "out/"}) {
-            main._screenshot_dir = (rig.env.dir / folder).string();
-            const std::string path = (rig.env.dir / "out" / "x.png").string();
-            std::filesystem::remove(path);
-            const uint64_t before = rig.loop.tree.frame_count();
-            bool done = false;
-            rig.loop.tree.start(capture_then_flag(&capture, "x.png", &done));
-            ASSERT_TRUE(rig.loop.frames_until([&] { return done; }, 10));
-            EXPECT_EQ(rig.loop.tree.frame_count() - before, 2u) << "two drawn frames";
-            ASSERT_FALSE(rig.lines("[screenshot]").empty());
-            EXPECT_EQ(rig.lines("[screenshot]").back(), "[screenshot] " + path + " (1280, 720)") << folder;
-            eng::Image picture;
-            ASSERT_TRUE(eng::load_image(path, picture));
-            EXPECT_EQ(picture.width, 1280);
-            EXPECT_EQ(picture.height, 720);
-            const uint8_t* px = picture.pixel(20, 20);
-            EXPECT_EQ((std::array<int, 3>{px[0], px[1], px[2]}), (std::array<int, 3>{255, 0, 255}));
-        }
-        EXPECT_EQ(out.failed_checks(), 0);
+    for (const std::string folder : {"out", "out/"}) {
+        main._screenshot_dir = (rig.env.dir / folder).string();
+        const std::string path = (rig.env.dir / "out" / "x.png").string();
+        std::filesystem::remove(path);
+        const uint64_t before = rig.loop.tree.frame_count();
+        bool done = false;
+        rig.loop.tree.start(capture_then_flag(&capture, "x.png", &done));
+        ASSERT_TRUE(rig.loop.frames_until([&] { return done; }, 10));
+        EXPECT_EQ(rig.loop.tree.frame_count() - before, 2u) << "two drawn frames";
+        ASSERT_FALSE(rig.lines("[screenshot]").empty());
+        EXPECT_EQ(rig.lines("[screenshot]").back(), "[screenshot] " + path + " (1280, 720)") << folder;
+        eng::Image picture;
+        ASSERT_TRUE(eng::load_image(path, picture));
+        EXPECT_EQ(picture.width, 1280);
+        EXPECT_EQ(picture.height, 720);
+        EXPECT_EQ(SelftestGlRig::rgb(picture, 20, 20), (std::array<int, 3>{255, 0, 255}));
+        if (folder == "out") std::filesystem::copy_file(path, "selftest_capture_village.png",
+                                                        std::filesystem::copy_options::overwrite_existing);
     }
-    QuilStyle::use_textures(nullptr, eng::Resources::packaged());
+    EXPECT_EQ(out.failed_checks(), 0);
 }

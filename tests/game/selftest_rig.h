@@ -3,6 +3,7 @@
 // user folder, a fixed machine id) in a headless loop of 1/60 s frames, with no renderer, the
 // null one or a GL one, and every log line caught, so a test reads the run's lines and the code
 // it handed to the tree's quit.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,10 +11,13 @@
 
 #include "engine/io/resources.h"
 #include "engine/render/font_library.h"
+#include "engine/render/image.h"
+#include "engine/render/texture_cache.h"
 #include "engine/ui/gui.h"
 #include "game/core/quil_main.h"
 #include "game/startup_env.h"
 #include "game/ui/quil_style.h"
+#include "support/frame_capture.h"
 #include "support/headless_loop.h"
 #include "support/log_capture.h"
 
@@ -52,5 +56,36 @@ struct SelftestRig {
             if (l.starts_with(prefix)) out.push_back(l);
         }
         return out;
+    }
+};
+
+/** The same on the GL renderer drawing 1280x720 frames, with the style kit's pictures. */
+struct SelftestGlRig {
+    eng::FontLibrary fonts;
+    test::FrameCapture gl;
+    std::unique_ptr<eng::TextureCache> textures;
+    std::unique_ptr<SelftestRig> rig;
+
+    /** False when no GL context can be made. */
+    bool open(const char* title) {
+        if (!gl.open(title, 1280, 720, fonts)) return false;
+        textures = std::make_unique<eng::TextureCache>(*gl.renderer);
+        QuilStyle::use_textures(textures.get(), eng::Resources::packaged());
+        rig = std::make_unique<SelftestRig>(gl.renderer.get(), &fonts);
+        return true;
+    }
+    ~SelftestGlRig() {
+        rig.reset();
+        if (textures) QuilStyle::use_textures(nullptr, eng::Resources::packaged());
+    }
+    /** The last frame the loop drew. */
+    eng::Image frame() {
+        eng::Image img;
+        gl.renderer->read_frame(img);
+        return img;
+    }
+    static std::array<int, 3> rgb(const eng::Image& img, int x, int y) {
+        const uint8_t* p = img.pixel(x, y);
+        return {p[0], p[1], p[2]};
     }
 };

@@ -2,7 +2,6 @@
 // What the self-test drives, gathered once when its run starts: the main controller and the
 // concrete parts start-up built for it, so a mode reads and writes their members directly.
 // QuilSelftestAccess is the one way in to the controller's private members.
-#include "engine/io/json.h"
 #include "game/core/quil_main.h"
 
 namespace eng {
@@ -15,14 +14,11 @@ class QuilHud;
 class QuilPanels;
 class QuilWorld;
 
-/** The main controller's members that are not public, for the self-test only. */
+/** The main controller's members that are not public, for the self-test only; a mode that
+ *  needs another adds its forwarder here. */
 class QuilSelftestAccess {
 public:
     static const QuilStartupEnv* env(const QuilMain& m) { return m._env.get(); }
-    static void _on_combat(QuilMain& m, const eng::Json& msg) { m._on_combat(msg); }
-    static void _trib_clear_all(QuilMain& m) { m._trib_clear_all(); }
-    static void _derive_story_phase(QuilMain& m) { m._derive_story_phase(); }
-    static void _update_objective(QuilMain& m) { m._update_objective(); }
 };
 
 struct QuilSelftestRig {
