@@ -143,7 +143,7 @@ void QuilSelftestFixtures::_mock_enter(int level, int sect, std::string_view map
     // The worn pieces are the bag's own records: an edit of one shows in both.
     main.equipped = {{"weapon", main.inventory[2]}, {"robe", main.inventory[3]}};
     main._sync_panels();
-    main._update_potion_counts();
+    main.casting._update_potion_counts();
 
     _rig.hud.clear_chat();
     _rig.hud.add_chat("", "Chào mừng đến " + _rig.world.map_name() + ".", true);
