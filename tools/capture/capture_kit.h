@@ -130,7 +130,7 @@ struct CharacterSpec {
     bool processing = false;      /**< frame updates: off, so its clocks move only by hand */
 };
 
-/** A player character made under parent as the spec says (body and accent of the tools). */
+/** A player character made under parent with the tools' own body and accent. */
 QuilActor* make_character(eng::Node& parent, const CharacterSpec& spec);
 
 // ---- the painted backdrop and captions -----------------------------------------------------------
