@@ -27,3 +27,12 @@ quil_selftest_mode(full)
 quil_selftest_mode(full_screenshots PLATFORM --screenshot={shots})
 # Never with a real account: refused before anything is built or connected.
 quil_selftest_mode(autologin_refused PLATFORM --selftest --autologin=u:p)
+# Single-check modes of the interface and the world, each with a screenshot folder.
+quil_selftest_mode(vip_skins --vip-skins-only PLATFORM --screenshot={shots})
+quil_selftest_mode(skill_pages --skill-pages-only PLATFORM --screenshot={shots} --user-dir={user})
+quil_selftest_mode(login --login-only PLATFORM --screenshot={shots})
+quil_selftest_mode(login_seeded --login-only PLATFORM --selftest --user-dir={user})
+quil_selftest_mode(login_fresh --login-only PLATFORM --selftest --user-dir={user})
+quil_selftest_mode(hub --hub-only PLATFORM --screenshot={shots})
+quil_selftest_mode(dialogue --dialogue-only PLATFORM --screenshot={shots})
+quil_selftest_mode(ambient --ambient-only PLATFORM --screenshot={shots})

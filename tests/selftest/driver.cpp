@@ -4,12 +4,17 @@
 // The child gets "--fixed-step" first, the offscreen video driver and silent audio, a fresh
 // home (HOME, XDG_DATA_HOME) holding a player's config.cfg and credentials.cfg, its own
 // temporary folder (TMPDIR) and a fresh working folder; "{shots}" in an argument or an expected
-// line is a fresh, existing screenshot folder. Checked:
+// line is a fresh, existing screenshot folder, "{user}" a fresh user folder for "--user-dir=",
+// holding the files of the "user <name> <text>" lines ("\n" in the text is a line break). Checked:
 //   - the exit code ("exit N" in the expect file);
-//   - "out <line>" and "err <line>" lines appear in that order on stdout and stderr, and every
-//     failure line the self-test can write on stderr is one the file expects;
+//   - "out <line>" and "err <line>" lines appear in that order on stdout and stderr ("out~" and
+//     "err~" lines are regular expressions matched against a whole line), and every failure line
+//     the self-test can write on stderr is one the file expects;
+//   - no "never <text>" appears anywhere on either stream;
 //   - each "[screenshot] <path> (<w>, <h>)" names a file that decodes to that size;
-//   - the home is byte for byte what it was, and the run's temporary user folder is gone.
+//   - the home is byte for byte what it was, and the run's temporary user folder is gone;
+//   - with "user-same", {user} holds exactly its seeded files, byte for byte; each
+//     "setting <file> <section> <key> <json>" holds for that settings file of {user}.
 // Exit code 0 when everything holds, else 1 with what did not.
 #include <fcntl.h>
 #include <signal.h>
@@ -29,6 +34,8 @@
 #include <vector>
 
 #include "engine/io/file_io.h"
+#include "engine/io/json.h"
+#include "engine/io/settings.h"
 #include "engine/render/image.h"
 
 extern char** environ;
@@ -41,9 +48,27 @@ constexpr int TIMEOUT_S = 240;
 constexpr const char* SENTINEL_CONFIG = "[account]\nusername = \"nguoi_choi\"\nremember = true\n[hud]\nminimap_on = false\n";
 constexpr const char* SENTINEL_CREDENTIALS = "not really encrypted: a sentinel the self-test must leave alone\n";
 
+/** An expected line: the text itself, or a regular expression for a whole line. */
+struct Want {
+    std::string text;
+    bool pattern = false;
+    bool matches(const std::string& line) const {
+        return pattern ? std::regex_match(line, std::regex(text)) : line == text;
+    }
+};
+
+struct Setting {
+    std::string file, section, key;
+    eng::Json value;
+};
+
 struct Expect {
     int exit_code = 0;
-    std::vector<std::string> out, err;
+    std::vector<Want> out, err;
+    std::vector<std::string> never;
+    std::vector<std::pair<std::string, std::string>> user_files;  /**< seeded: name, bytes */
+    bool user_same = false;
+    std::vector<Setting> settings;
 };
 
 std::string replace_all(std::string s, const std::string& from, const std::string& to) {
@@ -58,15 +83,43 @@ std::vector<std::string> split_lines(const std::string& text) {
     return lines;
 }
 
+/** "setting <file> <section> <key> <json>"'s four parts after the word. */
+bool read_setting(const std::string& rest, Setting& s) {
+    std::istringstream in(rest);
+    std::string json;
+    if (!(in >> s.file >> s.section >> s.key) || !std::getline(in, json)) return false;
+    auto value = eng::parse_json(json);
+    if (!value) return false;
+    s.value = std::move(*value);
+    return true;
+}
+
+bool read_expect_line(const std::string& l, Expect& e) {
+    if (l.starts_with("exit ")) e.exit_code = std::atoi(l.c_str() + 5);
+    else if (l.starts_with("out ")) e.out.push_back({l.substr(4)});
+    else if (l.starts_with("err ")) e.err.push_back({l.substr(4)});
+    else if (l.starts_with("out~ ")) e.out.push_back({l.substr(5), true});
+    else if (l.starts_with("err~ ")) e.err.push_back({l.substr(5), true});
+    else if (l.starts_with("never ")) e.never.push_back(l.substr(6));
+    else if (l == "user-same") e.user_same = true;
+    else if (l.starts_with("user ")) {
+        const size_t gap = l.find(' ', 5);
+        if (gap == std::string::npos) return false;
+        e.user_files.emplace_back(l.substr(5, gap - 5), replace_all(l.substr(gap + 1), "\\n", "\n"));
+    } else if (l.starts_with("setting ")) {
+        e.settings.emplace_back();
+        return read_setting(l.substr(8), e.settings.back());
+    } else if (!l.empty() && l[0] != '#') {
+        return false;
+    }
+    return true;
+}
+
 bool read_expect(const fs::path& file, const std::string& shots, Expect& e) {
     const auto text = eng::read_file(file);
     if (!text) return false;
     for (const std::string& raw : split_lines(*text)) {
-        const std::string l = replace_all(raw, "{shots}", shots);
-        if (l.starts_with("exit ")) e.exit_code = std::atoi(l.c_str() + 5);
-        else if (l.starts_with("out ")) e.out.push_back(l.substr(4));
-        else if (l.starts_with("err ")) e.err.push_back(l.substr(4));
-        else if (!l.empty() && l[0] != '#') return false;
+        if (!read_expect_line(replace_all(raw, "{shots}", shots), e)) return false;
     }
     return true;
 }
@@ -126,12 +179,12 @@ struct Checker {
         std::fprintf(stderr, "FAIL: %s\n", what.c_str());
     }
     /** want appears in got in order. */
-    void in_order(const std::vector<std::string>& got, const std::vector<std::string>& want, const char* stream) {
+    void in_order(const std::vector<std::string>& got, const std::vector<Want>& want, const char* stream) {
         size_t at = 0;
-        for (const std::string& w : want) {
-            while (at < got.size() && got[at] != w) ++at;
+        for (const Want& w : want) {
+            while (at < got.size() && !w.matches(got[at])) ++at;
             if (at == got.size()) {
-                fail(std::string("missing on ") + stream + " (or out of order): " + w);
+                fail(std::string("missing on ") + stream + " (or out of order): " + w.text);
                 return;
             }
             ++at;
@@ -161,6 +214,30 @@ int check_screenshots(Checker& c, const std::vector<std::string>& out, const fs:
     return pictures;
 }
 
+/** Nothing on either stream holds a text that must never be shown. */
+void check_never(Checker& c, const std::vector<std::string>& never, const std::vector<std::string>& out,
+                 const std::vector<std::string>& err) {
+    for (const std::string& text : never) {
+        for (const auto* lines : {&out, &err}) {
+            for (const std::string& l : *lines) {
+                if (l.find(text) != std::string::npos) c.fail("a line shows what it must never show: " + l);
+            }
+        }
+    }
+}
+
+/** The user folder afterwards: unchanged when asked, and each expected setting. */
+void check_user_folder(Checker& c, const Expect& e, const fs::path& user, const std::map<std::string, std::string>& before) {
+    if (e.user_same && snapshot(user) != before) c.fail("the user folder changed");
+    for (const Setting& s : e.settings) {
+        eng::Settings cfg;
+        if (!cfg.load(user / s.file)) c.fail("unreadable settings file: " + s.file);
+        else if (cfg.get(s.section, s.key) != s.value)
+            c.fail(s.file + " [" + s.section + "] " + s.key + " = " + eng::dump_json(cfg.get(s.section, s.key)) +
+                   ", expected " + eng::dump_json(s.value));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,8 +249,8 @@ int main(int argc, char** argv) {
     if (!::mkdtemp(pattern)) return 2;
     const fs::path root = pattern;
     const fs::path home = root / "home", tmp = root / "tmp", work = root / "work", shots = root / "shots";
-    const fs::path player = home / "xdg" / "quil" / "quil";
-    for (const fs::path& d : {player, tmp, work, shots}) fs::create_directories(d);
+    const fs::path player = home / "xdg" / "quil" / "quil", user = root / "user";
+    for (const fs::path& d : {player, tmp, work, shots, user}) fs::create_directories(d);
     eng::write_file_atomic(player / "config.cfg", SENTINEL_CONFIG);
     eng::write_file_atomic(player / "credentials.cfg", SENTINEL_CREDENTIALS);
     const auto home_before = snapshot(home);
@@ -185,8 +262,11 @@ int main(int argc, char** argv) {
         fs::remove_all(root);
         return 2;
     }
+    for (const auto& [name, bytes] : expect.user_files) eng::write_file_atomic(user / name, bytes);
+    const auto user_before = snapshot(user);
     std::vector<std::string> args{argv[1], "--fixed-step"};
-    for (int i = 3; i < argc; ++i) args.push_back(replace_all(argv[i], "{shots}", shots.string()));
+    for (int i = 3; i < argc; ++i)
+        args.push_back(replace_all(replace_all(argv[i], "{shots}", shots.string()), "{user}", user.string()));
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string_view v = *e;
@@ -206,9 +286,12 @@ int main(int argc, char** argv) {
     c.in_order(out, expect.out, "stdout");
     c.in_order(err, expect.err, "stderr");
     for (const std::string& l : err) {
-        if (is_failure_line(l) && std::find(expect.err.begin(), expect.err.end(), l) == expect.err.end())
+        const auto expected = [&](const Want& w) { return w.matches(l); };
+        if (is_failure_line(l) && std::none_of(expect.err.begin(), expect.err.end(), expected))
             c.fail("unexpected on stderr: " + l);
     }
+    check_never(c, expect.never, out, err);
+    check_user_folder(c, expect, user, user_before);
     const int pictures = check_screenshots(c, out, work);
     if (snapshot(home) != home_before) c.fail("the player's home changed");
     if (!fs::is_empty(tmp)) c.fail("the run left its temporary folder: " + fs::directory_iterator(tmp)->path().string());

@@ -8,15 +8,17 @@
 #include "engine/ui/label.h"
 #include "game/hud/quil_hud.h"
 #include "game/panels/quil_panels.h"
+#include "game/selftest/quil_selftest_login_mode.h"
+#include "game/selftest/quil_selftest_ui_modes.h"
 #include "game/world/quil_world.h"
 
 namespace {
 
 // Each family of modes fills its rows as it is built.
 constexpr std::array<QuilSelftest::ModeRow, QuilSelftest::MODE_COUNT> MODES{{
-    {"--vip-skins-only", nullptr},
-    {"--skill-pages-only", nullptr},
-    {"--login-only", nullptr},
+    {"--vip-skins-only", &QuilSelftestUiModes::vip_skins},
+    {"--skill-pages-only", &QuilSelftestUiModes::skill_pages},
+    {"--login-only", &QuilSelftestLoginMode::run},
     {"--loi-dieu-only", nullptr},
     {"--tinh-ha-only", nullptr},
     {"--tien-tran-only", nullptr},
@@ -29,11 +31,11 @@ constexpr std::array<QuilSelftest::ModeRow, QuilSelftest::MODE_COUNT> MODES{{
     {"--kiem-tran-only", nullptr},
     {"--thanh-long-only", nullptr},
     {"--bag-only", nullptr},
-    {"--hub-only", nullptr},
-    {"--dialogue-only", nullptr},
+    {"--hub-only", &QuilSelftestUiModes::hub},
+    {"--dialogue-only", &QuilSelftestUiModes::dialogue},
     {"--cooldown-only", nullptr},
     {"--minimap-only", nullptr},
-    {"--ambient-only", nullptr},
+    {"--ambient-only", &QuilSelftestUiModes::ambient},
 }};
 
 }  // namespace

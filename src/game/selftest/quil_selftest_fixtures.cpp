@@ -94,6 +94,11 @@ Json QuilSelftestFixtures::_mock_self(int level, int sect, std::string_view map_
                 {"visual", look}};
 }
 
+Json QuilSelftestFixtures::_plain_look() {
+    return Json{{"robeTier", -1}, {"weapon", nullptr}, {"backart", nullptr}, {"wheel", nullptr},
+                {"flying", false}, {"pk", false},      {"skin", ""},          {"palmMark", false}};
+}
+
 Json QuilSelftestFixtures::_mock_gear(int64_t uid, std::string_view slot, int tier, int grade, int enhance) {
     return Json{{"uid", uid},
                 {"def", "equip_" + std::string(slot)},

@@ -29,6 +29,8 @@ public:
      *  grade-1 saber at +2 for a sect member), a non-empty one is used as given. */
     static Json _mock_self(int level, int sect, std::string_view map_id, eng::Vec2 pos,
                            const Json& visual = eng::empty_object());
+    /** A mortal's look: no weapon, no skin, no mark. */
+    static Json _plain_look();
     static Json _mock_gear(int64_t uid, std::string_view slot, int tier, int grade, int enhance);
     /** n entries "slot0".. each {"enhance": enhance}: only for the foot-ring rule. */
     static Json _mock_foot_set(int n, int enhance);
