@@ -92,7 +92,9 @@ TEST(SelftestLogin, TheRoundTripPutsTheFileAndTheFieldsBack) {
     for (const Case& c : cases) {
         StartupEnv env;
         const eng::DataFolder folder(env.user_dir());
-        if (c.before) ASSERT_TRUE(folder.write(QuilSelftestLoginMode::CREDENTIALS_FILE, *c.before));
+        if (c.before) {
+            ASSERT_TRUE(folder.write(QuilSelftestLoginMode::CREDENTIALS_FILE, *c.before));
+        }
         QuilStartupEnv e = env.make();
         if (!c.folder) e.user_dir.clear();
         QuilMain main(std::move(e));
