@@ -2,7 +2,10 @@
 // pictures, and the main controller at the root of the scene, which builds everything else once
 // it enters the tree. "--fixed-step" among the platform's arguments runs the loop at exactly
 // 1/60 s a frame on a clock it advances itself, unpaced (the self-test's child runs).
+#include <memory>
+
 #include "engine/app/app.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/io/resources.h"
@@ -34,9 +37,11 @@ int main(int argc, char** argv) {
     if (!renderer) return 1;
     eng::EventPump events;
     eng::Clock clock(fixed_step ? eng::ClockMode::Manual : eng::ClockMode::Real);
+    const eng::Resources resources = eng::Resources::packaged();
+    // Before the scene tree, so the device outlives every player the game makes.
+    const std::unique_ptr<eng::AudioDevice> audio = eng::AudioDevice::open(resources, clock);
     eng::SceneTree tree;
     eng::Gui gui(tree, fonts);
-    const eng::Resources resources = eng::Resources::packaged();
     QuilStyle::define_fonts(gui.font_roles(), resources);
     eng::TextureCache textures(*renderer);
     QuilStyle::use_textures(&textures, resources);
@@ -53,6 +58,7 @@ int main(int argc, char** argv) {
     env.system = &system;
     env.window = window.get();
     env.renderer = renderer.get();
+    env.audio = audio.get();
     tree.root().make_child<QuilMain>(std::move(env));
     const int code = app.run();
     // One line for whoever watches the client's pace (tests run it as a process and read it).

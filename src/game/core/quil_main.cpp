@@ -33,6 +33,7 @@ void QuilMain::_wire(const QuilMainPorts& ports) {
     hud = ports.hud;
     panels = ports.panels;
     sect_choice = ports.sect_choice;
+    audio = ports.audio;
     _screens = ports.screens;
     _defs = ports.defs;
     _clock = ports.clock;

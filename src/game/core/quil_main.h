@@ -11,6 +11,7 @@
 //   autohunt (quil_auto.*)          AUTO hunting
 //   actions (quil_own_actions*.*)   mount and flying sword, dodge, PK, taps, teleport; cries,
 //                                   heals and the recruitment trial
+//   sounds (quil_sounds.*)          the thunder and skill-sound player pools
 //
 // The rest of the class is split by concern over the quil_main_*.cpp files, each opening
 // with what it holds; quil_main_hooks.cpp holds the operations of features not built yet.
@@ -36,8 +37,10 @@
 #include "game/core/quil_hud_feed.h"
 #include "game/core/quil_motion.h"
 #include "game/core/quil_own_actions.h"
+#include "game/core/quil_sounds.h"
 
 namespace eng {
+class AudioDevice;
 class FrameRenderer;
 class System;
 class Window;
@@ -67,6 +70,7 @@ struct QuilMainPorts {
     const QuilDefsPort* defs = nullptr;
     const QuilClockPort* clock = nullptr;
     QuilSectChoicePort* sect_choice = nullptr;
+    eng::AudioDevice* audio = nullptr;  /**< null: silence */
 };
 
 /** What start-up takes from the process: its arguments, its folders and its devices. */
@@ -76,6 +80,7 @@ struct QuilStartupEnv {
     eng::System* system = nullptr;        /**< device facts for the pass phrase; required */
     eng::Window* window = nullptr;        /**< null when headless: the window is not sized */
     eng::FrameRenderer* renderer = nullptr;  /**< what draws the frames; null: no picture is written */
+    eng::AudioDevice* audio = nullptr;    /**< outlives the controller; null: silence */
 };
 
 class QuilMain : public eng::Node {
@@ -107,6 +112,7 @@ public:
     QuilHudPort* hud = nullptr;
     QuilPanelsPort* panels = nullptr;
     QuilSectChoicePort* sect_choice = nullptr;
+    eng::AudioDevice* audio = nullptr;  /**< every sound of the game; null: silence */
     const QuilDefsPort& defs() const { return *_defs; }
     /** The monotonic clock, ms. */
     int64_t _now() const { return _clock->now_msec(); }
@@ -119,6 +125,7 @@ public:
     QuilOwnActions actions{*this};
     QuilCasting casting{*this};
     QuilAuto autohunt{*this};  // "auto" is a keyword
+    QuilSounds sounds{*this};
 
     // ---- the frame (quil_main.cpp) and the game view's keys (quil_main_keys.cpp) ------------
     /** One frame step; tests and the self-test call it directly, many times in a row. */

@@ -167,7 +167,9 @@ void QuilMain::_build_screens() {
     _own_screens = std::make_unique<AccountScreens>(*this);
     _own_defs = std::make_unique<QuilDefsBridge>();
     _own_clock = std::make_unique<QuilTreeClock>(*tree());
-    _wire(QuilMainPorts{net, world, hud, panels, _own_screens.get(), _own_defs.get(), _own_clock.get(), sect_choice});
+    _wire(QuilMainPorts{net, world, hud, panels, _own_screens.get(), _own_defs.get(), _own_clock.get(), sect_choice,
+                        _env->audio});
+    sounds._rng.reseed(uint64_t(_now()));
 }
 
 void QuilMain::_build_trib_overlays() {
