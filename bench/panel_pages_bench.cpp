@@ -19,7 +19,7 @@
 #include "game/defs/quil_defs.h"
 #include "game/panels/quil_panels.h"
 #include "game/ui/quil_style.h"
-#include "game/panels_audit_data.h"
+#include "capture/mobile_audit.h"
 #include "plain_line.h"
 
 namespace {
@@ -40,7 +40,7 @@ void page_rebuild(benchmark::State& state, const char* kind, const char* label,
         eng::Gui gui(tree, fonts);
         QuilStyle::define_fonts(gui.font_roles(), eng::Resources::packaged());
         auto* panels = tree.root().make_child<eng::OverlayLayer>(eng::Layer::Interface)->make_child<QuilPanels>();
-        panels_test::fill_audit_character(*panels);
+        capture::fill_audit_character(*panels);
         prepare(*panels);
         panels->open_panel(kind);
         tree.step(1.0 / 60);

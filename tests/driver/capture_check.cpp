@@ -1,8 +1,9 @@
 // Runs a capture tool and checks what it says and writes:
-//   capture_check [--exit=N] [--expect=REGEX]... [--count=N:REGEX]... -- tool [args...]
+//   capture_check [--exit=N] [--size=WxH] [--expect=REGEX]... [--count=N:REGEX]... -- tool [args...]
 // Every picture line "[tag] [saved ]<path>.png <w>x<h>" must name a file that exists, decodes as
-// PNG and has the printed size, which must be the tools' window size (1280 x 720). The tool's
-// output is echoed. Exit 0 when every check holds.
+// PNG and has the printed size, which must be the tool's window size (--size, 1280x720 unless
+// said). The tool's output, standard error included, is echoed and checked. Exit 0 when every
+// check holds.
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -17,6 +18,7 @@ namespace {
 
 struct Checks {
     int exit_code = 0;
+    int width = 1280, height = 720;
     std::vector<std::regex> expect;
     std::vector<std::pair<int, std::regex>> counts;
     std::string command;
@@ -33,6 +35,9 @@ bool parse(int argc, char** argv, Checks& c) {
     for (; i < argc && std::string(argv[i]) != "--"; ++i) {
         const std::string a = argv[i];
         if (a.rfind("--exit=", 0) == 0) c.exit_code = std::stoi(a.substr(7));
+        else if (a.rfind("--size=", 0) == 0) {
+            if (std::sscanf(a.c_str() + 7, "%dx%d", &c.width, &c.height) != 2) return false;
+        }
         else if (a.rfind("--expect=", 0) == 0) c.expect.emplace_back(a.substr(9));
         else if (a.rfind("--count=", 0) == 0) {
             const size_t colon = a.find(':');
@@ -41,16 +46,18 @@ bool parse(int argc, char** argv, Checks& c) {
         } else return false;
     }
     for (++i; i < argc; ++i) c.command += (c.command.empty() ? "" : " ") + quoted(argv[i]);
-    return !c.command.empty();
+    if (c.command.empty()) return false;
+    c.command += " 2>&1";
+    return true;
 }
 
-bool check_picture(const std::string& path, int w, int h) {
+bool check_picture(const Checks& c, const std::string& path, int w, int h) {
     eng::Image img;
     if (!std::filesystem::is_regular_file(path) || !eng::load_image(path, img)) {
         std::cout << "capture_check: not a readable picture: " << path << "\n";
         return false;
     }
-    if (img.width == w && img.height == h && w == 1280 && h == 720) return true;
+    if (img.width == w && img.height == h && w == c.width && h == c.height) return true;
     std::cout << "capture_check: " << path << " is " << img.width << "x" << img.height << ", said " << w << "x" << h
               << "\n";
     return false;
@@ -61,7 +68,7 @@ bool check_picture(const std::string& path, int w, int h) {
 int main(int argc, char** argv) {
     Checks c;
     if (!parse(argc, argv, c)) {
-        std::cout << "usage: capture_check [--exit=N] [--expect=RE] [--count=N:RE] -- tool [args]\n";
+        std::cout << "usage: capture_check [--exit=N] [--size=WxH] [--expect=RE] [--count=N:RE] -- tool [args]\n";
         return 2;
     }
     FILE* pipe = popen(c.command.c_str(), "r");
@@ -84,7 +91,7 @@ int main(int argc, char** argv) {
         std::smatch m;
         if (!std::regex_search(line, m, picture)) continue;
         ++pictures;
-        ok = check_picture(m[1], std::stoi(m[2]), std::stoi(m[3])) && ok;
+        ok = check_picture(c, m[1], std::stoi(m[2]), std::stoi(m[3])) && ok;
     }
     auto matches = [&](const std::regex& re) {
         int n = 0;

@@ -13,6 +13,7 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/touch_scroll.h"
 #include "support/headless_loop.h"
+#include "touch_scroll_script.h"
 #include "ui_test_support.h"
 
 using namespace eng;
@@ -78,39 +79,25 @@ protected:
     Vec2 _last;
 };
 
-// The script of the touch-scroll tool, as a test.
-TEST_F(TouchScrollTest, TapClicksOnceAndASwipeScrollsGlidesAndSettles) {
-    make_list();
-    EXPECT_GE(list->v_scroll_bar().size().x, 14.0f);
-    ASSERT_GT(list->max_scroll(), 0);
-
-    press({200, 130});
-    release({200, 130});
-    EXPECT_EQ(presses, 1);
-    EXPECT_EQ(list->scroll_v(), 0);
-
-    _last = {200, 350};
-    press({200, 350});
-    move({200, 332});
-    EXPECT_EQ(list->scroll_v(), 18) << "the first move passes the threshold without losing 10 px";
-    for (int i = 1; i < 10; ++i) move({200, _last.y - 18});
-    const int mid = list->scroll_v();
-    release({200, 170});
-    EXPECT_EQ(mid, 180);
-    EXPECT_EQ(presses, 1) << "the drag clicked the row under the press";
+// The touch-scroll tool's own script, on frames that are not drawn: a tap clicks row 0 once, a
+// 180 px drag scrolls without clicking, and the glide goes on and comes to rest by itself.
+TEST_F(TouchScrollTest, TheToolsScriptTapsSwipesGlidesAndSettles) {
+    capture::TouchScrollScript script(loop.tree, gui);
+    const capture::TouchScrollReadings r = script.run([this](int n) { loop.frames(n); });
+    EXPECT_EQ(r.rect, LIST);
+    EXPECT_GE(r.bar_w, capture::TouchScrollScript::MIN_BAR_W);
+    ASSERT_GT(r.max, 0);
+    EXPECT_EQ(r.tap_presses, 1);
+    EXPECT_EQ(r.tap_scroll, 0);
+    EXPECT_EQ(r.mid, 180) << "the first move passes the threshold without losing 10 px";
+    EXPECT_EQ(r.swipe_presses, 1) << "the drag clicked the row under the press";
     // The samples kept span the last eight steps: 144 px in 133 ms.
-    EXPECT_NEAR(list->velocity(), 1080.0, 10.0);
-    loop.frames(1);
-
-    seconds(0.35);
-    const int glide = list->scroll_v();
-    seconds(1.6);
-    const int settled = list->scroll_v();
-    seconds(0.4);
-    EXPECT_GT(glide, mid);
-    EXPECT_GE(settled, glide);
-    EXPECT_EQ(list->scroll_v(), settled);
-    EXPECT_EQ(list->velocity(), 0.0);
+    EXPECT_NEAR(r.release_vel, 1080.0, 10.0);
+    EXPECT_GT(r.glide, r.mid);
+    EXPECT_GE(r.settled, r.glide);
+    EXPECT_EQ(r.final_offset, r.settled);
+    EXPECT_EQ(r.final_vel, 0.0);
+    EXPECT_TRUE(r.ok());
 }
 
 TEST(TouchScrollFling, VelocityFromTheFirstAndLastSample) {

@@ -4,7 +4,6 @@
 // rendered and written as PNG pictures; and the layout audit's measure of the rightmost label.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "game/panels/quil_panels.h"
 #include "game/ui/quil_style.h"
 #include "game/world/quil_strips.h"
+#include "mobile_audit.h"
 #include "support/frame_capture.h"
 #include "support/headless_loop.h"
 
@@ -76,22 +76,9 @@ public:
         loop.frames(2);
     }
 
-    struct Rightmost {
-        float right = 0.0f;
-        std::string text;
-    };
-    /** The shown label under the body whose right edge on screen lies farthest right. */
-    Rightmost rightmost_label() const {
-        Rightmost best;
-        std::function<void(eng::Node&)> walk = [&](eng::Node& n) {
-            if (auto* l = dynamic_cast<eng::Label*>(&n); l && l->is_visible_in_tree()) {
-                if (const float r = l->global_rect().end().x; r > best.right) best = {r, l->text()};
-            }
-            for (size_t i = 0; i < n.child_count(); ++i) walk(*n.child(i));
-        };
-        walk(*panels->_body);
-        return best;
-    }
+    /** The shown label under the body whose right edge on screen lies farthest right, found as
+     *  the layout audit finds it. */
+    capture::PageAudit rightmost_label() const { return capture::audit_page(*panels->_body); }
     float frame_right() const { return panels->_panel->global_rect().end().x; }
 
     test::HeadlessLoop loop;

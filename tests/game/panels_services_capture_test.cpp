@@ -90,7 +90,7 @@ TEST(ServicesCapture, SevenPages) {
         if (std::string_view(s.kind) == "giftcode") p.keeper().field()->set_text("TANTHU2024");
         rig.render_to(s.file);
         const auto widest = rig.rightmost_label();
-        EXPECT_LE(widest.right, rig.frame_right()) << widest.text;
+        EXPECT_LE(widest.worst_label_right, rig.frame_right()) << widest.text;
         check_pixels(rig, s.file);
     }
     // A tier above the player's realm: the lock in its button and the heading's whole line.

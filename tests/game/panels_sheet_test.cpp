@@ -10,7 +10,7 @@
 #include "game/panels/quil_character_lines.h"
 #include "game/panels/quil_character_page.h"
 #include "game/panels/quil_item_text.h"
-#include "panels_audit_data.h"
+#include "mobile_audit.h"
 #include "panels_page_query.h"
 #include "panels_test_support.h"
 
@@ -235,7 +235,7 @@ TEST_F(Sheet, WardrobeButtonOpensTheWornSkin) {
 }
 
 TEST_F(Sheet, AuditCharacterBuilds) {
-    panels_test::fill_audit_character(*panels);
+    capture::fill_audit_character(*panels);
     panels->open_panel("character");
     frame();
     EXPECT_NE(panels_test::label_with(body(), "Kim quang linh văn (mốc +13)"), nullptr);

@@ -8,7 +8,7 @@
 
 #include "engine/ui/touch_scroll.h"
 #include "game/panels/quil_wardrobe_rules.h"
-#include "panels_audit_data.h"
+#include "mobile_audit.h"
 #include "panels_page_query.h"
 #include "panels_test_support.h"
 
@@ -288,7 +288,7 @@ TEST_F(Wardrobe, SwordCardsOfferTheirAction) {
 }
 
 TEST_F(Wardrobe, AuditCharacterListEndsOnTheLastSwords) {
-    panels_test::fill_audit_character(*panels);
+    capture::fill_audit_character(*panels);
     panels->open_panel("skin");
     frame();
     ASSERT_NE(list(), nullptr);

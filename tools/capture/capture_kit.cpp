@@ -41,6 +41,12 @@ std::string text_of(eng::Vec2 p) {
     return buf;
 }
 
+std::string text_of(const eng::Rect2& r) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "(%.1f, %.1f, %.1f, %.1f)", double(r.x), double(r.y), double(r.w), double(r.h));
+    return buf;
+}
+
 // ---- Reporter -----------------------------------------------------------------------------------
 
 void Reporter::picture(std::string_view tag, const std::filesystem::path& path, bool written, eng::Vec2 size,
@@ -90,6 +96,14 @@ Kit::~Kit() {
 }
 
 eng::Node& Kit::root() { return _tree->root(); }
+
+void Kit::set_size(int w, int h) {
+    if (!_app) return;
+    _window->set_pixel_size(w, h);
+    const eng::Vec2 pixels = _window->pixel_size();
+    _app->set_canvas(pixels);
+    _gui->set_viewport_size(pixels);
+}
 
 void Kit::frames(int n) {
     for (int i = 0; i < n && _app; ++i) _app->step_frame();

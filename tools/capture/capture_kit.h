@@ -42,6 +42,8 @@ bool make_folder(const std::filesystem::path& dir);
 
 /** "(x, y)" with one decimal, for progress lines. */
 std::string text_of(eng::Vec2 p);
+/** "(x, y, w, h)" with one decimal. */
+std::string text_of(const eng::Rect2& r);
 
 /** Picture and verdict lines, and the exit code that follows from them. */
 class Reporter {
@@ -75,6 +77,8 @@ public:
 
     /** Whether the window and the renderer could be made. */
     bool ready() const { return _app != nullptr; }
+    /** Sizes the window to w x h px; the interface is laid out for the whole window from then on. */
+    void set_size(int w, int h);
     eng::SceneTree& tree() { return *_tree; }
     eng::Node& root();
     eng::Gui& gui() { return *_gui; }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "game/core/quil_command_line.h"
+#include "interface_tools.h"
 #include "world_tools.h"
 
 int main(int argc, char** argv) {

@@ -102,11 +102,11 @@ void App::present() {
 }
 
 Viewport App::pixel_viewport() const {
-    return Viewport::fit(_dev.window ? _dev.window->pixel_size() : _opt.headless_pixels);
+    return Viewport::fit(_dev.window ? _dev.window->pixel_size() : _opt.headless_pixels, _opt.canvas);
 }
 
 Viewport App::logical_viewport() const {
-    return Viewport::fit(_dev.window ? _dev.window->size() : _opt.headless_pixels);
+    return Viewport::fit(_dev.window ? _dev.window->size() : _opt.headless_pixels, _opt.canvas);
 }
 
 }  // namespace eng

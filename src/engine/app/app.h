@@ -28,6 +28,9 @@ struct AppOptions {
     double max_step = 0.1;         /**< real-time mode: longest frame time after a stall, seconds */
     Color clear_color{0, 0, 0, 1}; /**< the spare band and the canvas background */
     Vec2 headless_pixels = Viewport::BASE_CANVAS;  /**< target size when rendering without a window */
+    /** The canvas fitted into the window; tools that lay the interface out for the whole window
+     *  set it to the window's size. */
+    Vec2 canvas = Viewport::BASE_CANVAS;
 };
 
 /** The devices the loop uses; each may be null. */
@@ -58,6 +61,8 @@ public:
     Viewport logical_viewport() const;
     SceneTree& tree() { return _tree; }
     Clock& clock() { return _clock; }
+    /** From the next frame on, this canvas is fitted into the window. */
+    void set_canvas(Vec2 size) { _opt.canvas = size; }
     /** The pacer of a real-time run with a window; null for fixed-step and headless runs. */
     const FramePacer* pacer() const { return _pacer ? &*_pacer : nullptr; }
 

@@ -26,6 +26,7 @@ public:
     /** The largest offset: content height less the page, at least 0. */
     int max_scroll() const;
     void set_scroll_mode(ScrollMode m);
+    ScrollMode scroll_mode() const { return _mode; }
     /** Keeps the end in view: while the offset is at the end, growing content keeps it there
      *  (a chat log that shows its newest line). */
     void set_follow_end(bool on);
