@@ -36,3 +36,7 @@ quil_selftest_mode(login_fresh --login-only PLATFORM --selftest --user-dir={user
 quil_selftest_mode(hub --hub-only PLATFORM --screenshot={shots})
 quil_selftest_mode(dialogue --dialogue-only PLATFORM --screenshot={shots})
 quil_selftest_mode(ambient --ambient-only PLATFORM --screenshot={shots})
+# The bag's popup and enhancement glows, the cooldown veils, the minimap and its marquee.
+quil_selftest_mode(bag --bag-only PLATFORM --screenshot={shots})
+quil_selftest_mode(cooldown --cooldown-only PLATFORM --screenshot={shots})
+quil_selftest_mode(minimap --minimap-only PLATFORM --screenshot={shots} --user-dir={user})

@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     env.window = window.get();
     env.renderer = renderer.get();
     env.audio = audio.get();
+    env.logical_viewport = [&app] { return app.logical_viewport(); };
     tree.root().make_child<QuilMain>(std::move(env));
     const int code = app.run();
     // One line for whoever watches the client's pace (tests run it as a process and read it).

@@ -41,6 +41,7 @@ struct SelftestRig {
     QuilMain& boot(std::vector<std::string> platform = {}, std::vector<std::string> user = {}) {
         QuilStartupEnv e = env.make(std::move(platform), std::move(user));
         e.renderer = renderer;
+        e.logical_viewport = [this] { return loop.app.logical_viewport(); };
         main = loop.root().make_child<QuilMain>(std::move(e));
         return *main;
     }

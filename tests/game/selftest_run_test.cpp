@@ -63,9 +63,9 @@ TEST(SelftestRun, TheFullRunEndsWithItsVerdictAndTheLaterScreenshotFolderWins) {
 
 TEST(SelftestRun, AModeNotBuiltIsRefusedAndFails) {
     SelftestRig rig;
-    rig.boot({"--selftest"}, {"--hub-only", "--bag-only"});
+    rig.boot({"--selftest"}, {"--kiem-ha-only", "--trib-cloud-only"});
     EXPECT_EQ(rig.run_to_end(), 1);
-    EXPECT_EQ(rig.lines(), std::vector<std::string>{"[selftest] --bag-only: this mode is not built into this client"});
+    EXPECT_EQ(rig.lines(), std::vector<std::string>{"[selftest] --trib-cloud-only: this mode is not built into this client"});
     EXPECT_EQ(rig.log.levels, std::vector<eng::LogLevel>{eng::LogLevel::Error});
 }
 

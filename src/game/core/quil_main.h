@@ -17,6 +17,7 @@
 // with what it holds; quil_main_hooks.cpp holds the operations of features not built yet.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/json.h"
 #include "engine/scene/node.h"
+#include "engine/scene/viewport.h"
 #include "game/core/ports.h"
 #include "game/core/quil_auto.h"
 #include "game/core/quil_casting.h"
@@ -81,6 +83,8 @@ struct QuilStartupEnv {
     eng::Window* window = nullptr;        /**< null when headless: the window is not sized */
     eng::FrameRenderer* renderer = nullptr;  /**< what draws the frames; null: no picture is written */
     eng::AudioDevice* audio = nullptr;    /**< outlives the controller; null: silence */
+    /** The window in logical units as the event pump maps pointers; unset: 1:1 with the canvas. */
+    std::function<eng::Viewport()> logical_viewport;
 };
 
 class QuilMain : public eng::Node {

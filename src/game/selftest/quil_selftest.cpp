@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "game/hud/quil_hud.h"
 #include "game/panels/quil_panels.h"
+#include "game/selftest/quil_selftest_hud_modes.h"
 #include "game/selftest/quil_selftest_login_mode.h"
 #include "game/selftest/quil_selftest_ui_modes.h"
 #include "game/world/quil_world.h"
@@ -30,11 +31,11 @@ constexpr std::array<QuilSelftest::ModeRow, QuilSelftest::MODE_COUNT> MODES{{
     {"--kiem-ha-only", nullptr},
     {"--kiem-tran-only", nullptr},
     {"--thanh-long-only", nullptr},
-    {"--bag-only", nullptr},
+    {"--bag-only", &QuilSelftestHudModes::bag},
     {"--hub-only", &QuilSelftestUiModes::hub},
     {"--dialogue-only", &QuilSelftestUiModes::dialogue},
-    {"--cooldown-only", nullptr},
-    {"--minimap-only", nullptr},
+    {"--cooldown-only", &QuilSelftestHudModes::cooldown},
+    {"--minimap-only", &QuilSelftestHudModes::minimap},
     {"--ambient-only", &QuilSelftestUiModes::ambient},
 }};
 

@@ -21,6 +21,7 @@
 #include "game/core/quil_command_line.h"
 #include "game/selftest/quil_selftest_capture.h"
 #include "game/selftest/quil_selftest_fixtures.h"
+#include "game/selftest/quil_selftest_input.h"
 #include "game/selftest/quil_selftest_out.h"
 #include "game/selftest/quil_selftest_rig.h"
 
@@ -67,6 +68,8 @@ public:
     QuilSelftestOut out;
     QuilSelftestFixtures fixtures{rig};
     QuilSelftestCapture capture{rig, out};
+    /** Clicks at window points, queued as the device's events are. */
+    QuilSelftestInput input = QuilSelftestInput::of(rig);
 
 private:
     eng::Task _full_run();
