@@ -29,11 +29,12 @@ TEST(DispatchSession, SignInHuntAndLevelUp) {
     EXPECT_EQ(h.log.last("set_potions"), (Json{{"hp", 2}, {"mp", 0}}));
     EXPECT_EQ(h.hud.cooldowns.at(0), 0.45);
 
-    // The kill: dead corpse still drawn, loot floated at it, the other player gone.
+    // The kill: the blow's number, the dead corpse still drawn, loot floated at it, the other
+    // player gone.
     EXPECT_TRUE(h.world.monster("301")->dead_v);
     std::vector<std::string> numbers;
     for (const auto* call : h.log.all("spawn_number")) numbers.push_back(call->args["text"]);
-    EXPECT_EQ(numbers, (std::vector<std::string>{"+55 tu vi", "+3 Linh Thạch"}));
+    EXPECT_EQ(numbers, (std::vector<std::string>{"-40", "+55 tu vi", "+3 Linh Thạch"}));
     EXPECT_EQ(h.log.all("toast").at(0)->args["text"], "Rơi: Da Sói");
     EXPECT_TRUE(h.world.players.empty());
     EXPECT_EQ(h.log.last("toast")["text"], "Sự kiện Săn Boss bắt đầu!");

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/fx/quil_fx_kinds.h"
+#include "game/fx/quil_fx_strips.h"
+
 using eng::Json;
 using eng::Vec2;
 
@@ -37,16 +40,28 @@ std::vector<const CallLog::Call*> CallLog::all(std::string_view name) const {
 
 // ---- effects ---------------------------------------------------------------------------------
 
-void RecordingFx::clear_all() { _log.add("fx.clear_all"); }
+void RecordingFx::_live(std::string_view kind, double dur) {
+    auto it = _ends.find(kind);
+    if (it == _ends.end()) it = _ends.emplace(std::string(kind), 0.0).first;
+    it->second = std::max(it->second, _age + dur);
+}
+
+void RecordingFx::clear_all() {
+    _log.add("fx.clear_all");
+    _ends.clear();
+}
 void RecordingFx::spawn_fx(Vec2 pos, std::string_view kind, int dir, std::string_view tex, eng::Color color) {
+    _live(kind, kind == "levelup" ? 1.4 : 0.55);
     _log.add("spawn_fx", [&] {
         return Json{{"pos", point(pos)}, {"kind", kind}, {"dir", dir}, {"tex", tex}, {"color", colour(color)}};
     });
 }
 void RecordingFx::spawn_strip(Vec2 pos, std::string_view name, int dir, float scale) {
+    if (const quil_fx::StripRow* row = quil_fx::find_strip(name)) _live("strip", row->frames / 12.0);
     _log.add("spawn_strip", [&] { return Json{{"pos", point(pos)}, {"name", name}, {"dir", dir}, {"scale", scale}}; });
 }
 void RecordingFx::spawn_projectile_strip(Vec2 from, Vec2 to, std::string_view name, float scale) {
+    if (quil_fx::find_strip(name)) _live("strip", std::clamp((to - from).length() / 800.0, 0.24, 0.5));
     _log.add("spawn_projectile_strip",
              [&] { return Json{{"from", point(from)}, {"to", point(to)}, {"name", name}, {"scale", scale}}; });
 }
@@ -56,14 +71,17 @@ void RecordingFx::spawn_number(Vec2 pos, std::string_view text, eng::Color color
     });
 }
 void RecordingFx::spawn_burst(Vec2 pos, eng::Color color, bool big, bool ring) {
+    _live("burst", big ? 0.75 : 0.55);
     _log.add("spawn_burst",
              [&] { return Json{{"pos", point(pos)}, {"color", colour(color)}, {"big", big}, {"ring", ring}}; });
 }
 void RecordingFx::spawn_ring(Vec2 pos, eng::Color color, float radius) {
+    _live("ring", 0.45);
     _log.add("spawn_ring", [&] { return Json{{"pos", point(pos)}, {"color", colour(color)}, {"radius", radius}}; });
 }
 void RecordingFx::spawn_glow(std::string_view kind, Vec2 pos, int dir, eng::Color color, float scale, Vec2 to_pos,
                              const std::vector<Vec2>& targets, const Json& clone, int weapon_type) {
+    _live(kind, quil_fx::glow_dur(kind));
     _log.add("spawn_glow", [&] {
         Json pts = Json::array();
         for (Vec2 t : targets) pts.push_back(point(t));
@@ -72,7 +90,10 @@ void RecordingFx::spawn_glow(std::string_view kind, Vec2 pos, int dir, eng::Colo
                     {"weapon_type", weapon_type}};
     });
 }
-bool RecordingFx::has_fx_kind(std::string_view) const { return false; }
+bool RecordingFx::has_fx_kind(std::string_view kind) const {
+    auto it = _ends.find(kind);
+    return it != _ends.end() && _age < it->second;
+}
 void RecordingFx::tribulation_gather(const Json& id, Vec2 pos, bool phu) {
     _log.add("tribulation_gather", [&] { return Json{{"id", id}, {"pos", point(pos)}, {"phu", phu}}; });
 }
@@ -103,6 +124,7 @@ void FakeWorld::set_map(const Json& info, bool keep_self) {
     monsters.clear();
     monster_order.clear();
     players.clear();
+    player_actors.clear();
     if (!keep_self) me.reset();
 }
 
@@ -120,7 +142,18 @@ QuilActorPort* FakeWorld::make_self(const Json& state) {
 }
 
 QuilActorPort* FakeWorld::player_actor(const Json& id) {
-    return me && !self_id.empty() && eng::id_text(id) == self_id ? me.get() : nullptr;
+    const std::string key = eng::id_text(id);
+    if (me && !self_id.empty() && key == self_id) return me.get();
+    auto it = player_actors.find(key);
+    return it == player_actors.end() ? nullptr : it->second.get();
+}
+
+FakeActor& FakeWorld::add_player_actor(const Json& id, Vec2 pos) {
+    auto& slot = player_actors[eng::id_text(id)];
+    slot = std::make_unique<FakeActor>();
+    slot->id = id;
+    slot->pos = pos;
+    return *slot;
 }
 
 Json FakeWorld::player_info(const Json& id) const {
@@ -355,6 +388,18 @@ const Json& FakeDefs::skill(int, int idx, int) const {
 std::string FakeDefs::realm_text(std::string_view realm, int level) const {
     return realm.empty() ? "Realm" + std::to_string(level / 10) : std::string(realm);
 }
+const Json& FakeDefs::branch_def(int sect, int branch) const {
+    static const Json table = [] {
+        Json t = Json::array();
+        for (int s = 1; s <= 3; ++s) {
+            for (int b = 1; b <= 2; ++b) t.push_back({{"id", b}, {"weaponType", 2 * (s - 1) + b}});
+        }
+        return t;
+    }();
+    if (sect < 1 || sect > 3) return eng::empty_object();
+    return table[size_t(2 * (sect - 1) + (branch == 2 ? 1 : 0))];
+}
+
 std::string FakeDefs::branch_name(int sect, int branch) const {
     return "Branch" + std::to_string(sect) + "." + std::to_string(branch);
 }

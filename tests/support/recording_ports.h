@@ -4,6 +4,7 @@
 // actors up see the effect of earlier messages.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ public:
     int spawn_fades = 0;
     std::string act;
     int attacks = 0;      /**< play_attack calls */
+    std::vector<eng::Vec2> faced;  /**< face_toward points, in order */
+    struct Hurt {
+        std::optional<eng::Vec2> from;
+        double strength;
+    };
+    std::vector<Hurt> hurts;       /**< play_hurt calls, in order */
+    eng::Json frame = eng::Json::object();  /**< what body_frame answers */
     int dir = 1;
     std::string mount;
     bool flying = false;
@@ -72,14 +80,21 @@ public:
         ++attacks;
         act = "atk";
     }
+    void face_toward(eng::Vec2 target) override { faced.push_back(target); }
+    void play_hurt(std::optional<eng::Vec2> from, double strength) override { hurts.push_back({from, strength}); }
+    eng::Json body_frame() const override { return frame; }
     int facing_dir() const override { return dir; }
     void set_mount(std::string_view m) override { mount = m; }
     void set_flying(bool f) override { flying = f; }
 };
 
+/** Records every call; remembers how long each kind lives, as the real layer's lifetimes say,
+ *  so has_fx_kind answers as the layer would after the same spawns and advance() steps. */
 class RecordingFx : public QuilFxPort {
 public:
     explicit RecordingFx(CallLog& log) : _log(log) {}
+    /** Ages what was spawned by dt seconds. */
+    void advance(double dt) { _age += dt; }
     void clear_all() override;
     void spawn_fx(eng::Vec2 pos, std::string_view kind, int dir, std::string_view tex, eng::Color color) override;
     void spawn_strip(eng::Vec2 pos, std::string_view name, int dir, float scale) override;
@@ -97,7 +112,12 @@ public:
     void tribulation_clear() override;
 
 private:
+    void _live(std::string_view kind, double dur);
+
     CallLog& _log;
+    double _age = 0.0;  /**< seconds advanced */
+    /** kind -> the age at which its last live effect ends; bounded by the number of kinds. */
+    std::map<std::string, double, std::less<>> _ends;
 };
 
 class FakeWorld : public QuilWorldPort {
@@ -112,6 +132,8 @@ public:
     /** Registries keyed by the id's text form, as the real view compares them. */
     std::map<std::string, std::unique_ptr<FakeActor>> monsters;
     std::map<std::string, eng::Json> players;
+    /** Other players drawn in view; upsert_player keeps only the entry, tests add these. */
+    std::map<std::string, std::unique_ptr<FakeActor>> player_actors;
     eng::Json selected;
     /** Monster keys in the order their actors were made, as the real registry walks them. */
     std::vector<std::string> monster_order;
@@ -125,6 +147,9 @@ public:
     eng::Vec2 view_offset;  /**< the offsets asked since the camera was last placed, summed */
 
     FakeActor* monster(std::string_view id);
+    /** Another player's actor at pos. */
+    FakeActor& add_player_actor(const eng::Json& id, eng::Vec2 pos);
+    RecordingFx& recording_fx() { return _fx; }
 
     void set_visible(bool v) override { visible = v; }
     void set_map(const eng::Json& info, bool keep_self) override;
@@ -136,7 +161,7 @@ public:
     void refresh_self_look(const eng::Json& state) override;
     void set_cam_target(eng::Vec2 p, bool snap) override;
     void upsert_player(const eng::Json& entry) override;
-    /** The own actor for the id of the state it was made from; other players have none. */
+    /** The own actor for the id of the state it was made from, else one of player_actors. */
     QuilActorPort* player_actor(const eng::Json& id) override;
     /** {id, name, x, y, pk, flying} of a registered player. */
     eng::Json player_info(const eng::Json& id) const override;
@@ -304,6 +329,10 @@ public:
         }
         return eng::empty_object();
     }
+    /** The built-in sects' branches: sect s, branch b carries weapon type 2 (s - 1) + b, for s
+     *  in 1..3 and b in 1..2; an empty record otherwise. */
+    const eng::Json& branch_def(int sect, int branch) const override;
+    eng::Color element_color(int element) const override { return _real.element_color(element); }
     double mount_speed(std::string_view mount, std::string_view) const override {
         return mount.empty() ? 1.0 : sword_speed;
     }

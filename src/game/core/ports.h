@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -81,6 +82,13 @@ public:
     virtual void set_act(std::string_view act) = 0;
     /** One swing of the attack pose. */
     virtual void play_attack() = 0;
+    /** Turns toward a world point. */
+    virtual void face_toward(eng::Vec2 target) = 0;
+    /** The hurt flash; from_pos, the hit's source, adds a knockback of that strength. */
+    virtual void play_hurt(std::optional<eng::Vec2> from_pos = std::nullopt, double strength = 1.0) = 0;
+    /** {"tex", "region"} of the character's first "down" idle frame, the effects layer's ghost
+     *  of a caster; an empty record when there is none. */
+    virtual eng::Json body_frame() const = 0;
     /** -1 facing left, else 1: the mirror of the character's effects. */
     virtual int facing_dir() const = 0;
     /** "" on foot, else a mount id; the look follows at the next draw. */
@@ -301,6 +309,11 @@ public:
     virtual const eng::Json& skill(int sect, int idx, int branch) const = 0;
     /** The opening quest numbered n; an empty record when the document has none. */
     virtual const eng::Json& opening_quest(int n) const = 0;
+    /** The sect's branch with that id, else its first; an empty record for an unknown sect. The
+     *  record stays valid while the port lives, as skill's does. */
+    virtual const eng::Json& branch_def(int sect, int branch) const = 0;
+    /** The colour of elements 1..5, else grey. */
+    virtual eng::Color element_color(int element) const = 0;
     /** The movement speed factor of a mount ("" on foot) with the chosen flying sword. */
     virtual double mount_speed(std::string_view mount, std::string_view phi_kiem) const = 0;
     /** The characters that stand on a map, positions in world px. */

@@ -11,14 +11,22 @@ std::string QuilDefsBridge::element_name(int element) const { return std::string
 std::string QuilDefsBridge::item_name(std::string_view def) const { return QuilDefs::item_name(def); }
 eng::Json QuilDefsBridge::sect_choice_dialogue(int sect) const { return QuilDefs::sect_choice_dialogue(sect); }
 
-const eng::Json& QuilDefsBridge::skill(int sect, int idx, int branch) const {
-    const auto key = std::make_tuple(sect, idx, branch);
-    if (auto it = _skills.find(key); it != _skills.end()) return it->second;
-    if (_skills.size() < MAX_KEPT) return _skills.emplace(key, QuilDefs::skill(sect, idx, branch)).first->second;
+template <typename Key, typename Make>
+const eng::Json& QuilDefsBridge::_kept(std::map<Key, eng::Json>& store, const Key& key, Make make) const {
+    if (auto it = store.find(key); it != store.end()) return it->second;
+    if (store.size() < MAX_KEPT) return store.emplace(key, make()).first->second;
     eng::Json& slot = _overflow[_overflow_next++ % _overflow.size()];
-    slot = QuilDefs::skill(sect, idx, branch);
+    slot = make();
     return slot;
 }
+
+const eng::Json& QuilDefsBridge::skill(int sect, int idx, int branch) const {
+    return _kept(_skills, std::make_tuple(sect, idx, branch), [&] { return QuilDefs::skill(sect, idx, branch); });
+}
+const eng::Json& QuilDefsBridge::branch_def(int sect, int branch) const {
+    return _kept(_branches, std::make_pair(sect, branch), [&] { return QuilDefs::branch_def(sect, branch); });
+}
+eng::Color QuilDefsBridge::element_color(int element) const { return QuilDefs::element_color(element); }
 double QuilDefsBridge::mount_speed(std::string_view mount, std::string_view phi_kiem) const {
     return QuilDefs::mount_speed(mount, phi_kiem);
 }

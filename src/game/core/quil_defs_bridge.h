@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "game/core/ports.h"
 
@@ -16,6 +17,8 @@ public:
     eng::Json sect_choice_dialogue(int sect) const override;
     const eng::Json& skill(int sect, int idx, int branch) const override;
     const eng::Json& opening_quest(int n) const override;
+    const eng::Json& branch_def(int sect, int branch) const override;
+    eng::Color element_color(int element) const override;
     double mount_speed(std::string_view mount, std::string_view phi_kiem) const override;
     std::vector<QuilNpcSpot> td_npcs(std::string_view map_id) const override;
     bool mount_unlocked(std::string_view mount, int level, int story, bool preview) const override;
@@ -24,13 +27,19 @@ public:
     std::span<const std::string_view> mount_cycle() const override;
 
 private:
-    /** Skills kept at most; sect and branch come from the server, so the keys are not bounded. */
+    /** Records kept at most per lookup; sect and branch come from the server, so the keys are
+     *  not bounded. */
     static constexpr size_t MAX_KEPT = 1024;
 
-    /** The catalogue hands out copies; the frame reads skills every frame, so each is copied
-     *  once and kept (the document is loaded once per run). */
+    /** The catalogue's copy for key, made once and kept (the document is loaded once per run);
+     *  past MAX_KEPT it lands in the overflow ring, valid for the next few calls. */
+    template <typename Key, typename Make>
+    const eng::Json& _kept(std::map<Key, eng::Json>& store, const Key& key, Make make) const;
+
+    /** The catalogue hands out copies; the frame reads skills every frame and every combat
+     *  message reads a branch, so each is copied once. */
     mutable std::map<std::tuple<int, int, int>, eng::Json> _skills;
-    /** Past MAX_KEPT, lookups land in this ring: a record stays valid for the next few calls. */
+    mutable std::map<std::pair<int, int>, eng::Json> _branches;
     mutable std::array<eng::Json, 8> _overflow;
     mutable size_t _overflow_next = 0;
 };

@@ -12,6 +12,7 @@
 //   actions (quil_own_actions*.*)   mount and flying sword, dodge, PK, taps, teleport; cries,
 //                                   heals and the recruitment trial
 //   sounds (quil_sounds.*)          the thunder and skill-sound player pools
+//   combat_view (quil_combat_*.*)   what a "combat" message shows and sounds
 //
 // The rest of the class is split by concern over the quil_main_*.cpp files, each opening
 // with what it holds; quil_main_hooks.cpp holds the operations of features not built yet.
@@ -34,6 +35,7 @@
 #include "game/core/ports.h"
 #include "game/core/quil_auto.h"
 #include "game/core/quil_casting.h"
+#include "game/core/quil_combat_view.h"
 #include "game/core/quil_command_line.h"
 #include "game/core/quil_feedback.h"
 #include "game/core/quil_hud_feed.h"
@@ -130,6 +132,7 @@ public:
     QuilCasting casting{*this};
     QuilAuto autohunt{*this};  // "auto" is a keyword
     QuilSounds sounds{*this};
+    QuilCombatView combat_view{*this};
 
     // ---- the frame (quil_main.cpp) and the game view's keys (quil_main_keys.cpp) ------------
     /** One frame step; tests and the self-test call it directly, many times in a row. */
@@ -366,7 +369,6 @@ private:
     void _on_respawned(const Json& msg);
 
     // quil_main_hooks.cpp: features built elsewhere
-    void _on_combat(const Json& msg);
     void _on_tribulation(const Json& msg);
     void _trib_clear_all();
     void _trib_forget(const Json& id);

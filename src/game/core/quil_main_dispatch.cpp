@@ -31,7 +31,7 @@ void QuilMain::_on_message(const Json& msg) {
         case Type::MonsterHp: _on_monster_hp(msg); break;
         case Type::MonsterDie: _on_monster_die(msg); break;
         case Type::CastOk: casting._on_cast_ok(msg); break;
-        case Type::Combat: _on_combat(msg); break;
+        case Type::Combat: combat_view._on_combat(msg); break;
         case Type::Heal: actions._on_heal(msg); break;
         case Type::Shout: actions._on_shout(msg); break;
         case Type::Self: _on_self(msg); break;

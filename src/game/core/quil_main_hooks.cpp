@@ -5,7 +5,6 @@
 
 using eng::Json;
 
-void QuilMain::_on_combat(const Json&) {}
 void QuilMain::_on_tribulation(const Json&) {}
 void QuilMain::_trib_clear_all() {}
 void QuilMain::_trib_forget(const Json&) {}

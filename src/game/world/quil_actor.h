@@ -147,14 +147,14 @@ public:
     /** A FACINGS8 name; anything else changes nothing. */
     void set_facing_name(std::string_view f);
     /** Turns toward a world point. */
-    void face_toward(eng::Vec2 target);
+    void face_toward(eng::Vec2 target) override;
     std::string_view sprite_facing() const { return cardinal_of(facing); }
 
     // ---- effects (quil_actor_clocks.cpp) ------------------------------------------------------
     enum class Impact { No, Yes };
     void play_attack() override;
     /** from_pos: the hit's source; none for a flash without knockback. */
-    void play_hurt(std::optional<eng::Vec2> from_pos = std::nullopt, double strength = 1.0);
+    void play_hurt(std::optional<eng::Vec2> from_pos = std::nullopt, double strength = 1.0) override;
     void begin_spawn_fade() override;
     void play_target_pulse();
     void set_tribulation_strain(double level, Impact impact = Impact::No, double hold = 0.0);
@@ -263,7 +263,7 @@ public:
     bool _sword_baked_wanted(std::string_view anim) const { return QuilStripChoice::_sword_baked_wanted(*this, anim); }
     bool _baked_atk(const QuilSpriteStrip& s) const { return QuilStripChoice::_baked_atk(*this, s); }
     /** The first "down" idle frame as the effects layer's ghost picture, or {}. */
-    Json body_frame() const { return QuilStripChoice::body_frame(*this); }
+    Json body_frame() const override { return QuilStripChoice::body_frame(*this); }
     /** 0 at the start of an attack, 1 at its end and when not attacking. */
     double attack_phase() const;
     /** Drawing step 11: the weapon is part of the body's picture. */
