@@ -270,3 +270,20 @@ TEST(CombatCasts, TheStrikeListKeepsTheFirst64PointsInOrder) {
     h.combat({{"skill", 3}, {"fxTargets", Json::array({{{"x", 1}, {"y", 2}}})}, {"dmg", 10}});
     EXPECT_EQ(h.glow("thien_vu")["targets"], Json::array({Json::array({1.0, 2.0})})) << "the next message's own list";
 }
+
+TEST(CombatTables, NumbersOutOfRangeClampOrFindNoRow) {
+    using namespace quil_combat;
+    EXPECT_EQ(weapon_color(-3), weapon_color(NO_WEAPON));
+    EXPECT_EQ(weapon_color(42), weapon_color(FAN));
+    EXPECT_EQ(element_prefix(-1), "hoa");
+    EXPECT_EQ(element_prefix(9), "tho");
+    for (auto [wt, skill] : {std::pair{0, 3}, {7, 3}, {-1, 1}, {3, 0}, {3, 8}, {5, -1}, {1, 1}}) {
+        EXPECT_EQ(signature_of(wt, skill), nullptr) << wt << ", " << skill;
+    }
+    EXPECT_EQ(signature_of(BOW, 7)->kind, "tien_tran");
+    EXPECT_EQ(cast_sound(0), "");
+    EXPECT_EQ(cast_sound(7), "");
+    EXPECT_EQ(cast_sound(KNIVES), "cast_phi_dao");
+    EXPECT_EQ(beast_sound(BOW), "") << "the bow has no beast";
+    EXPECT_EQ(beast_sound(FAN), "rirez_loan");
+}
