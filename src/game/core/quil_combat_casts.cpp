@@ -41,8 +41,10 @@ void QuilCombatView::_player_cast(const Combat& ev, const Scene& s) {
     const int wt = _weapon_type(ev.sect, ev.branch);
     const Row* sig = signature_of(wt, ev.skill);
     if (sig) _read_targets(ev.fx_targets);
+    // In order: the element effects or the signature, the cast sound, the basic attack's
+    // projectile, the weapon effects (with which the sword's first three signatures come).
     if (!sig) _element_effects(ev, s, wt);
-    if (sig && !sig->weapon_step) _signature(*sig, s, wt);
+    else if (!sig->weapon_step) _signature(*sig, s, wt);
     if (!sig) _cast_sound(ev, s, wt);
     if (ev.skill == 0) _basic_projectile(s, wt);
     if (sig && sig->weapon_step) _signature(*sig, s, wt);
