@@ -19,12 +19,13 @@ Json weapon_fields(int wt) {
 }
 
 /** What one pair shows: effects in order, the strike list of its signature ("T": the target
- *  point alone, "E": empty, "" none), the shake and the hit-stop. */
+ *  point alone, "E": empty, "" none), the shake, the hit-stop and the sound ("" none). */
 struct Pair {
     int wt, skill;
     std::vector<std::string> effects;
     const char* strikes;
     double shake_mag, shake_s, hitstop;
+    const char* sound;
 };
 
 // Element 4 (fire: "hoa") throughout; a miss (dmg 0) so that no own blow adds hit-stop.
@@ -32,68 +33,68 @@ struct Pair {
 #define BASIC "strip:hoa_basic@1.080", "strip:hit@1.150"
 const Pair PAIRS[] = {
     // weapon type 0: the element effects only
-    {0, 0, {"strip:crescent_slash@0.520"}, "", 0, 0, 0},
-    {0, 1, {BASIC}, "", 0, 0, 0},
-    {0, 2, {BASIC}, "", 0, 0, 0},
-    {0, 3, {AOE}, "", 0, 0, 0},
-    {0, 4, {AOE}, "", 0, 0, 0},
-    {0, 5, {AOE}, "", 0, 0, 0},
-    {0, 6, {AOE}, "", 0, 0, 0},
-    {0, 7, {AOE}, "", 0, 0, 0},
+    {0, 0, {"strip:crescent_slash@0.520"}, "", 0, 0, 0, ""},
+    {0, 1, {BASIC}, "", 0, 0, 0, ""},
+    {0, 2, {BASIC}, "", 0, 0, 0, ""},
+    {0, 3, {AOE}, "", 0, 0, 0, ""},
+    {0, 4, {AOE}, "", 0, 0, 0, ""},
+    {0, 5, {AOE}, "", 0, 0, 0, ""},
+    {0, 6, {AOE}, "", 0, 0, 0, ""},
+    {0, 7, {AOE}, "", 0, 0, 0, ""},
     // saber
-    {1, 0, {"strip:crescent_slash@0.520"}, "", 0, 0, 0},
-    {1, 1, {BASIC, "glow:dao_slam@0.780", "strip:crescent_slash@1.040"}, "", 0, 0, 0},
-    {1, 2, {BASIC, "glow:dao_slam@0.780", "strip:crescent_slash@1.040"}, "", 0, 0, 0},
-    {1, 3, {"glow:nguyen_anh@1.150"}, "E", 4.5, 0.3, 0.045},
-    {1, 4, {"glow:beast45@1.150"}, "T", 5.0, 0.35, 0},
-    {1, 5, {AOE, "glow:dao_slam@1.180", "strip:crescent_slash@1.346"}, "", 0, 0, 0},
-    {1, 6, {AOE, "glow:dao_slam@1.180", "strip:crescent_slash@1.346"}, "", 0, 0, 0},
-    {1, 7, {AOE, "glow:dao_slam@1.180", "strip:crescent_slash@1.346"}, "", 0, 0, 0},
+    {1, 0, {"strip:crescent_slash@0.520"}, "", 0, 0, 0, "cast_dao@-18"},
+    {1, 1, {BASIC, "glow:dao_slam@0.780", "strip:crescent_slash@1.040"}, "", 0, 0, 0, "cast_dao@-7"},
+    {1, 2, {BASIC, "glow:dao_slam@0.780", "strip:crescent_slash@1.040"}, "", 0, 0, 0, "cast_dao@-7"},
+    {1, 3, {"glow:nguyen_anh@1.150"}, "E", 4.5, 0.3, 0.045, "nguyen_anh@-4"},
+    {1, 4, {"glow:beast45@1.150"}, "T", 5.0, 0.35, 0, "bach_ho@-2"},
+    {1, 5, {AOE, "glow:dao_slam@1.180", "strip:crescent_slash@1.346"}, "", 0, 0, 0, "cast_dao@-7"},
+    {1, 6, {AOE, "glow:dao_slam@1.180", "strip:crescent_slash@1.346"}, "", 0, 0, 0, "cast_dao@-7"},
+    {1, 7, {AOE, "glow:dao_slam@1.180", "strip:crescent_slash@1.346"}, "", 0, 0, 0, "cast_dao@-7"},
     // spear
-    {2, 0, {"strip:crescent_slash@0.520"}, "", 0, 0, 0},
-    {2, 1, {BASIC, "glow:dragon@0.780", "shot:kim_projectile@0.918"}, "", 0, 0, 0},
-    {2, 2, {BASIC, "glow:dragon@0.780", "shot:kim_projectile@0.918"}, "", 0, 0, 0},
-    {2, 3, {"glow:nguyen_anh@1.150"}, "E", 4.5, 0.3, 0.045},
-    {2, 4, {"glow:beast45@1.150"}, "T", 5.0, 0.35, 0},
-    {2, 5, {AOE, "glow:dragon@1.180", "shot:kim_projectile@1.188", "strip:meteor@0.818"}, "", 0, 0, 0},
-    {2, 6, {AOE, "glow:dragon@1.180", "shot:kim_projectile@1.188", "strip:meteor@0.818"}, "", 0, 0, 0},
-    {2, 7, {AOE, "glow:dragon@1.180", "shot:kim_projectile@1.188", "strip:meteor@0.818"}, "", 0, 0, 0},
+    {2, 0, {"strip:crescent_slash@0.520"}, "", 0, 0, 0, "cast_thuong@-18"},
+    {2, 1, {BASIC, "glow:dragon@0.780", "shot:kim_projectile@0.918"}, "", 0, 0, 0, "cast_thuong@-7"},
+    {2, 2, {BASIC, "glow:dragon@0.780", "shot:kim_projectile@0.918"}, "", 0, 0, 0, "cast_thuong@-7"},
+    {2, 3, {"glow:nguyen_anh@1.150"}, "E", 4.5, 0.3, 0.045, "nguyen_anh@-4"},
+    {2, 4, {"glow:beast45@1.150"}, "T", 5.0, 0.35, 0, "ky_lan@-2"},
+    {2, 5, {AOE, "glow:dragon@1.180", "shot:kim_projectile@1.188", "strip:meteor@0.818"}, "", 0, 0, 0, "cast_thuong@-7"},
+    {2, 6, {AOE, "glow:dragon@1.180", "shot:kim_projectile@1.188", "strip:meteor@0.818"}, "", 0, 0, 0, "cast_thuong@-7"},
+    {2, 7, {AOE, "glow:dragon@1.180", "shot:kim_projectile@1.188", "strip:meteor@0.818"}, "", 0, 0, 0, "cast_thuong@-7"},
     // bow: every skill is a signature
-    {3, 0, {"shot:golden_arrow@0.720"}, "", 0, 0, 0},
-    {3, 1, {"glow:truy_phong@1.000"}, "T", 0, 0, 0},
-    {3, 2, {"glow:lien_chau@1.000"}, "T", 0, 0, 0},
-    {3, 3, {"glow:thien_vu@1.000"}, "T", 5.0, 0.35, 0},
-    {3, 4, {"glow:nguyen_anh@1.150"}, "E", 4.5, 0.3, 0.045},
-    {3, 5, {"glow:loi_dieu@1.150"}, "T", 5.0, 0.35, 0},
-    {3, 6, {"glow:tinh_ha@1.000"}, "T", 5.5, 0.38, 0},
-    {3, 7, {"glow:tien_tran@1.000"}, "T", 6.0, 0.4, 0},
+    {3, 0, {"shot:golden_arrow@0.720"}, "", 0, 0, 0, "cast_cung@-18"},
+    {3, 1, {"glow:truy_phong@1.000"}, "T", 0, 0, 0, "truy_phong@-4"},
+    {3, 2, {"glow:lien_chau@1.000"}, "T", 0, 0, 0, "lien_chau@-4"},
+    {3, 3, {"glow:thien_vu@1.000"}, "T", 5.0, 0.35, 0, "thien_vu@-3"},
+    {3, 4, {"glow:nguyen_anh@1.150"}, "E", 4.5, 0.3, 0.045, "nguyen_anh@-4"},
+    {3, 5, {"glow:loi_dieu@1.150"}, "T", 5.0, 0.35, 0, "loi_dieu@-2"},
+    {3, 6, {"glow:tinh_ha@1.000"}, "T", 5.5, 0.38, 0, "tinh_ha@-1"},
+    {3, 7, {"glow:tien_tran@1.000"}, "T", 6.0, 0.4, 0, "tien_tran@-1"},
     // throwing knives
-    {4, 0, {"shot:kim_projectile@0.620"}, "", 0, 0, 0},
-    {4, 1, {BASIC, "glow:afterimage@0.780", "strip:golden_discs@0.969"}, "", 0, 0, 0},
-    {4, 2, {BASIC, "glow:afterimage@0.780", "strip:golden_discs@0.969"}, "", 0, 0, 0},
-    {4, 3, {"glow:nguyen_anh@1.150"}, "E", 4.5, 0.3, 0.045},
-    {4, 4, {"glow:beast45@1.150"}, "T", 5.0, 0.35, 0},
-    {4, 5, {AOE, "glow:afterimage@1.180", "strip:golden_discs@1.254"}, "", 0, 0, 0},
-    {4, 6, {AOE, "glow:afterimage@1.180", "strip:golden_discs@1.254"}, "", 0, 0, 0},
-    {4, 7, {AOE, "glow:afterimage@1.180", "strip:golden_discs@1.254"}, "", 0, 0, 0},
+    {4, 0, {"shot:kim_projectile@0.620"}, "", 0, 0, 0, "cast_phi_dao@-18"},
+    {4, 1, {BASIC, "glow:afterimage@0.780", "strip:golden_discs@0.969"}, "", 0, 0, 0, "cast_phi_dao@-7"},
+    {4, 2, {BASIC, "glow:afterimage@0.780", "strip:golden_discs@0.969"}, "", 0, 0, 0, "cast_phi_dao@-7"},
+    {4, 3, {"glow:nguyen_anh@1.150"}, "E", 4.5, 0.3, 0.045, "nguyen_anh@-4"},
+    {4, 4, {"glow:beast45@1.150"}, "T", 5.0, 0.35, 0, "tu_duc@-2"},
+    {4, 5, {AOE, "glow:afterimage@1.180", "strip:golden_discs@1.254"}, "", 0, 0, 0, "cast_phi_dao@-7"},
+    {4, 6, {AOE, "glow:afterimage@1.180", "strip:golden_discs@1.254"}, "", 0, 0, 0, "cast_phi_dao@-7"},
+    {4, 7, {AOE, "glow:afterimage@1.180", "strip:golden_discs@1.254"}, "", 0, 0, 0, "cast_phi_dao@-7"},
     // sword: every skill is a signature, the first three with the weapon effects
-    {5, 0, {"strip:crescent_slash@0.520"}, "", 0, 0, 0},
-    {5, 1, {"glow:kinh_hong@1.000"}, "E", 0, 0, 0.035},
-    {5, 2, {"glow:van_kiem@1.150"}, "E", 0, 0, 0},
-    {5, 3, {"glow:cu_kiem@1.150"}, "E", 9.0, 0.45, 0.06},
-    {5, 4, {"glow:nguyen_anh@1.150"}, "E", 4.5, 0.3, 0.045},
-    {5, 5, {"glow:rirez_long@1.150"}, "E", 5.0, 0.35, 0},
-    {5, 6, {"glow:kiem_tran@1.000"}, "E", 6.0, 0.4, 0},
-    {5, 7, {"glow:kiem_ha@1.000"}, "E", 5.5, 0.38, 0},
+    {5, 0, {"strip:crescent_slash@0.520"}, "", 0, 0, 0, "cast_kiem@-18"},
+    {5, 1, {"glow:kinh_hong@1.000"}, "E", 0, 0, 0.035, "kinh_hong@-5"},
+    {5, 2, {"glow:van_kiem@1.150"}, "E", 0, 0, 0, "van_kiem@-4"},
+    {5, 3, {"glow:cu_kiem@1.150"}, "E", 9.0, 0.45, 0.06, "cu_kiem@-4"},
+    {5, 4, {"glow:nguyen_anh@1.150"}, "E", 4.5, 0.3, 0.045, "nguyen_anh@-4"},
+    {5, 5, {"glow:rirez_long@1.150"}, "E", 5.0, 0.35, 0, "rirez_long@-2"},
+    {5, 6, {"glow:kiem_tran@1.000"}, "E", 6.0, 0.4, 0, "tru_tien@-1"},
+    {5, 7, {"glow:kiem_ha@1.000"}, "E", 5.5, 0.38, 0, "kiem_ha@-1"},
     // fan
-    {6, 0, {"shot:kim_projectile@0.550"}, "", 0, 0, 0},
-    {6, 1, {BASIC, "glow:petal_wind@0.780", "strip:vortex@0.867"}, "", 0, 0, 0},
-    {6, 2, {BASIC, "glow:petal_wind@0.780", "strip:vortex@0.867"}, "", 0, 0, 0},
-    {6, 3, {"glow:nguyen_anh@1.150"}, "E", 4.5, 0.3, 0.045},
-    {6, 4, {"glow:beast45@1.150"}, "T", 5.0, 0.35, 0},
-    {6, 5, {AOE, "glow:petal_wind@1.180", "strip:vortex@1.122"}, "", 0, 0, 0},
-    {6, 6, {AOE, "glow:petal_wind@1.180", "strip:vortex@1.122"}, "", 0, 0, 0},
-    {6, 7, {AOE, "glow:petal_wind@1.180", "strip:vortex@1.122"}, "", 0, 0, 0},
+    {6, 0, {"shot:kim_projectile@0.550"}, "", 0, 0, 0, "cast_quat@-18"},
+    {6, 1, {BASIC, "glow:petal_wind@0.780", "strip:vortex@0.867"}, "", 0, 0, 0, "cast_quat@-7"},
+    {6, 2, {BASIC, "glow:petal_wind@0.780", "strip:vortex@0.867"}, "", 0, 0, 0, "cast_quat@-7"},
+    {6, 3, {"glow:nguyen_anh@1.150"}, "E", 4.5, 0.3, 0.045, "nguyen_anh@-4"},
+    {6, 4, {"glow:beast45@1.150"}, "T", 5.0, 0.35, 0, "rirez_loan@-2"},
+    {6, 5, {AOE, "glow:petal_wind@1.180", "strip:vortex@1.122"}, "", 0, 0, 0, "cast_quat@-7"},
+    {6, 6, {AOE, "glow:petal_wind@1.180", "strip:vortex@1.122"}, "", 0, 0, 0, "cast_quat@-7"},
+    {6, 7, {AOE, "glow:petal_wind@1.180", "strip:vortex@1.122"}, "", 0, 0, 0, "cast_quat@-7"},
 };
 #undef AOE
 #undef BASIC
@@ -113,6 +114,7 @@ TEST(CombatCasts, EveryWeaponTypeAndSkillSpawnsItsEffectsShakeAndHitStop) {
             EXPECT_DOUBLE_EQ(h.fb()._shake_t, p.shake_s);
         }
         EXPECT_NEAR(h.fb()._hitstop_t, p.hitstop, 1e-9);
+        EXPECT_EQ(h.sounds(), *p.sound ? std::vector<std::string>{p.sound} : std::vector<std::string>{});
         const std::string_view strikes = p.strikes;
         if (strikes.empty()) continue;
         const Json& sig = h.log.last("spawn_glow");
@@ -173,6 +175,7 @@ TEST(CombatCasts, ASaberAoeOfWaterShowsTheFormationOnlyWhileNoneLives) {
                                                      "glow:thai_cuc@1.120", "glow:dao_slam@1.180",
                                                      "strip:crescent_slash@1.346"}))
         << "the own element when the message has none";
+    EXPECT_EQ(h.sounds(), std::vector<std::string>{"cast_dao@-7"});
     expect_near(h.strip("thuy_aoe")["pos"], {FEET.x, FEET.y}, "aoe at the target point");
     expect_near(h.strip("hit")["pos"], {HIT.x, HIT.y}, "hit at the hit point");
     const Json& tran = h.glow("phap_tran");
@@ -216,16 +219,21 @@ TEST(CombatCasts, ASecondSignatureOfAKindWithinItsLifetimeShowsOnlyTheGenericPar
     CombatRig h(Json{{"sect", 2}});
     h.combat({{"skill", 4}, {"dmg", 10}, {"crit", true}});
     ASSERT_TRUE(h.glow("nguyen_anh").is_object());
+    EXPECT_EQ(h.sounds(), std::vector<std::string>{"nguyen_anh@-4"});
     h.fb()._hitstop_t = 0;
     h.fb()._shake_mag = 0;
     h.log.clear();
     h.fx().advance(3.8);
+    h.clock.now += 3800;  // well past the sound's own 350 ms gate
     h.combat({{"src", 8}, {"sect", 2}, {"branch", 1}, {"skill", 4}, {"dmg", 10}, {"crit", true}});
     EXPECT_TRUE(h.glow("nguyen_anh").is_null()) << "another caster's clone waits for the first to end";
+    EXPECT_TRUE(h.sounds().empty()) << "and so does its sound";
     EXPECT_DOUBLE_EQ(h.fb()._hitstop_t, 0.0);
     EXPECT_TRUE(h.number("-10").is_object());
     h.fx().advance(0.06);
+    h.clock.now += 60;
     h.combat({{"src", 8}, {"sect", 2}, {"branch", 1}, {"skill", 4}, {"dmg", 10}});
+    EXPECT_EQ(h.sounds(), std::vector<std::string>{"nguyen_anh@-13"}) << "another player's cast, 9 dB under";
     const Json& g = h.glow("nguyen_anh");
     ASSERT_TRUE(g.is_object());
     expect_near(g["pos"], {FEET.x, FEET.y}, "a caster out of view: anchored at the target point");
@@ -245,6 +253,7 @@ TEST(CombatCasts, OtherPlayersCastFromTheirOwnActorsWithTheMessagesSect) {
     EXPECT_EQ(g["dir"], -1);
     EXPECT_FLOAT_EQ(g["scale"].get<float>(), 1.0f);
     EXPECT_GE(h.fb()._hitstop_t, 0.035);
+    EXPECT_EQ(h.sounds(), std::vector<std::string>{"kinh_hong@-14"});
     EXPECT_EQ(other.attacks, 1);
     EXPECT_EQ(h.me().attacks, 0);
     h.log.clear();

@@ -1,16 +1,64 @@
 #pragma once
 // The main controller in the game on the recording doubles for "combat" messages: the own
-// player 7 (sect 1, branch 1: the saber) at (640, 1120), monster 501 at (900, 1120), and the
-// recorded effect calls read back as short texts.
+// player 7 (sect 1, branch 1: the saber) at (640, 1120), monster 501 at (900, 1120), every skill
+// and cast sound as a WAV file on a recording sound device, and the recorded effect calls and
+// sound starts read back as short texts.
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/dispatch_harness.h"
+#include "support/recording_audio.h"
+#include "support/temp_dir.h"
+#include "support/wav_file.h"
 
-struct CombatRig : DispatchHarness {
+/** The sound device and its folder, made before the controller and gone after it. */
+struct CombatSounds {
+    static constexpr std::string_view KINDS[] = {
+        "nguyen_anh", "truy_phong", "lien_chau", "thien_vu",  "tien_tran",   "tinh_ha",   "bach_ho",   "ky_lan",
+        "tu_duc",     "rirez_loan", "loi_dieu",  "rirez_long", "kiem_ha",    "tru_tien",  "kinh_hong", "cu_kiem",
+        "van_kiem",   "cast_dao",   "cast_thuong", "cast_cung", "cast_phi_dao", "cast_kiem", "cast_quat"};
+    test::RecordingAudio audio{eng::Resources(folder())};
+    std::vector<int> seen;  /**< plays of each player at the last sounds() */
+
+    /** One folder of the WAV files for every rig of the run, written once. */
+    static const std::filesystem::path& folder() {
+        static const test::TempDir dir;
+        static const bool written = [] {
+            std::filesystem::create_directories(dir / "assets/audio");
+            const std::string wav = test::wav_bytes(0.02, 22050, 1);
+            for (std::string_view k : KINDS) {
+                std::ofstream(dir / ("assets/audio/" + std::string(k) + ".wav"), std::ios::binary) << wav;
+            }
+            return true;
+        }();
+        (void)written;
+        return dir.path();
+    }
+    /** The starts since the last call as "kind@dB", kinds in KINDS order. */
+    std::vector<std::string> sounds() {
+        seen.resize(audio.players.size(), 0);
+        std::vector<std::string> out;
+        char buf[64];
+        for (std::string_view k : KINDS) {
+            const eng::SoundRef sound = audio.sound("assets/audio/" + std::string(k) + ".wav");
+            for (size_t i = 0; i < audio.players.size(); ++i) {
+                const test::RecordingAudio::Record& r = *audio.players[i];
+                if (r.sound != sound || r.plays == seen[i]) continue;
+                std::snprintf(buf, sizeof buf, "%.*s@%g", int(k.size()), k.data(), r.volume_db);
+                out.emplace_back(buf);
+            }
+        }
+        for (size_t i = 0; i < audio.players.size(); ++i) seen[i] = audio.players[i]->plays;
+        return out;
+    }
+};
+
+struct CombatRig : CombatSounds, DispatchHarness {
     static constexpr eng::Vec2 SELF{640, 1120};
     static constexpr eng::Vec2 MONSTER{900, 1120};
 
@@ -21,6 +69,7 @@ struct CombatRig : DispatchHarness {
         for (const auto& [k, v] : self.items()) state[k] = v;
         eng::Json monsters = eng::Json::array({{{"id", 501}, {"x", MONSTER.x}, {"y", MONSTER.y}, {"hp", 500},
                                                 {"hpMax", 500}}});
+        main.audio = &audio;
         main._on_message({{"t", "enter_ok"}, {"self", state}, {"map", {{"id", "forest"}}}, {"monsters", monsters}});
         log.clear();
     }

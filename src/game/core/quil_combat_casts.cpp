@@ -94,14 +94,14 @@ void QuilCombatView::_signature(const Row& row, const Scene& s, int wt) {
     const Json clone = row.ghost && s.caster ? s.caster->body_frame() : Json::object();
     const int weapon = row.weapon == CASTER_WEAPON ? wt : row.weapon;
     fx.spawn_glow(row.kind, at, s.dir, color, row.scale, to, *strikes, clone, weapon);
-    _sound(row.sound.empty() ? beast_sound(wt) : row.sound, s.own_sound, row.vol_db);
+    _main.sounds._play_signature(row.sound.empty() ? beast_sound(wt) : row.sound, s.own_sound, row.vol_db);
     if (row.shake_mag > 0) _main.feedback._add_shake(row.shake_mag, row.shake_s);
     _main.feedback._hitstop_t = std::max(_main.feedback._hitstop_t, row.hitstop);
 }
 
 void QuilCombatView::_cast_sound(const Combat& ev, const Scene& s, int wt) {
     const std::string_view kind = cast_sound(wt);
-    if (!kind.empty()) _sound(kind, s.own_sound, ev.skill == 0 ? CAST_DB_BASIC : CAST_DB_SKILL);
+    if (!kind.empty()) _main.sounds._play_signature(kind, s.own_sound, ev.skill == 0 ? CAST_DB_BASIC : CAST_DB_SKILL);
 }
 
 void QuilCombatView::_basic_projectile(const Scene& s, int wt) {
@@ -146,10 +146,4 @@ void QuilCombatView::_crit_burst(const Json& msg, const Combat& ev, const Scene&
     const bool exempt = (wt == BOW && ev.skill <= 2) || (wt == SWORD && ev.skill <= 7) ||
                         (sig && sig->kind == "nguyen_anh");
     if (!exempt) _fx().spawn_strip(s.hit, "crit_burst", s.dir, 1.2f);
-}
-
-void QuilCombatView::_sound(std::string_view kind, bool own, float vol_db) {
-    (void)kind;
-    (void)own;
-    (void)vol_db;
 }

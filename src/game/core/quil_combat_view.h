@@ -75,7 +75,6 @@ private:
     int _weapon_type(int sect, int branch) const;
     /** fxTargets into _targets, at most MAX_FX_TARGETS. */
     void _read_targets(const eng::Json& list);
-    void _sound(std::string_view kind, bool own, float vol_db);
 
     QuilFxPort& _fx() const;
 
