@@ -14,7 +14,7 @@ using namespace quil_combat;
 
 namespace {
 
-/** a taken share t of the way to b, alpha kept. */
+/** a moved the share t of the way to b, its alpha kept. */
 Color blend(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
 }
