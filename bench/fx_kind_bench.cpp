@@ -26,6 +26,7 @@ struct KindRow {
     float scale = 1.0f;
     int wt = 5;
     bool clone = false;  /**< spirit clone rows: the caster's body picture, and wt in the line */
+    size_t aimed = 0;    /**< the formation's point the cast aims at (the record's end point) */
 };
 
 const KindRow ROWS[] = {
@@ -70,6 +71,8 @@ const KindRow ROWS[] = {
     {"beast45", "loi-dieu", 1.15f, 6},
     // sword array
     {"kiem_tran", "kiem-tran"},
+    // bow arrow formation, aimed at the fifth of its eight targets
+    {"tien_tran", "tien-tran", 1.0f, 5, false, 4},
 };
 
 constexpr int FRAMES = 50;
@@ -85,7 +88,7 @@ struct Pass {
 Pass draw_life(bench::FxBenchRig& rig, const KindRow& row) {
     const fx_gallery::Formation* f = row.formation ? fx_gallery::find_formation(row.formation) : nullptr;
     const eng::Vec2 pos = f ? f->player : eng::Vec2{1000, 900};
-    const eng::Vec2 to = f ? f->targets.front() : pos + eng::Vec2{300, -40};
+    const eng::Vec2 to = f ? f->targets.at(row.aimed) : pos + eng::Vec2{300, -40};
     static const std::vector<eng::Vec2> none;
     rig.look_at(f ? f->cam : pos);
     const eng::Json clone = row.clone ? QuilActor().body_frame() : eng::Json::object();  // the spawner's, before the count

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "fx_gallery/gallery_formations.h"
 #include "fx_rig.h"
 #include "game/fx/quil_fx_kinds.h"
 
@@ -53,6 +54,8 @@ const RouteRow ROUTE_ROWS[] = {
     {"beast45", O, O, X},
     // sword array
     {"kiem_tran", X, O, X},
+    // bow arrow formation
+    {"tien_tran", X, O, X},
 };
 
 class FxRouting : public fx_test::LayerRig {};
@@ -66,6 +69,30 @@ TEST_F(FxRouting, EachKindDrawsInItsPassesAtHalfItsLife) {
         EXPECT_EQ(drew(ground()), row.ground) << row.kind << " ground";
         EXPECT_EQ(drew(glow()), row.glow) << row.kind << " glow";
         EXPECT_EQ(drew(main()), row.main) << row.kind << " main";
+    }
+}
+
+TEST_F(FxRouting, EveryKindHasAPainterAndDrawsOnSomeCanvasAtHalfItsLife) {
+    const std::vector<Vec2> eight = {{1000, 700}, {1120, 660}, {1240, 720}, {1060, 800},
+                                     {1180, 820}, {1300, 780}, {1020, 900}, {1160, 920}};
+    QuilFxPort& port = *layer;  // as the combat presenter reaches it
+    for (const quil_fx::GlowKind& kind : quil_fx::GLOW_KINDS) {
+        const quil_fx::Route& r = quil_fx::route(quil_fx::glow_index(kind.name));
+        EXPECT_TRUE(r.ground || r.glow || r.main) << kind.name << " has no painter";
+        // The targets of the kind's self-test cast, else eight points.
+        size_t aimed = 0;
+        const fx_gallery::Formation* f = fx_gallery::cast_formation(kind.name, aimed);
+        const std::vector<Vec2>& targets = f ? f->targets : eight;
+        layer->clear_all();
+        port.spawn_glow(kind.name, f ? f->player : Vec2{900, 800}, 1, {1, 0.85f, 0.4f}, 1.0f, targets.at(aimed),
+                        targets);
+        frame(0.5 * kind.dur);
+        EXPECT_GT(ground().size() + glow().size() + main().size(), 0u) << kind.name << " draws nothing";
+    }
+    for (const fx_gallery::KindCast& c : fx_gallery::KIND_CASTS) {  // no cast falls back by a typo
+        EXPECT_GE(quil_fx::glow_index(c.kind), 0) << c.kind;
+        const fx_gallery::Formation* f = fx_gallery::find_formation(c.formation);
+        EXPECT_TRUE(f && c.aimed < f->targets.size()) << c.formation;
     }
 }
 

@@ -2,6 +2,7 @@
 // The self-test's target formations, by the name of their single-check mode (without "--" and
 // "-only"), plus the full run's sword-rain and spirit-clone lists: the player's point, the camera
 // point and the targets in order. The gallery's --formation= and the effect benchmarks use them.
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,32 @@ inline const std::vector<Formation>& formations() {
 inline const Formation* find_formation(std::string_view name) {
     for (const Formation& f : formations()) {
         if (f.name == name) return &f;
+    }
+    return nullptr;
+}
+
+/** A signature kind's self-test cast: its formation and the point the cast aims at (the record's
+ *  end point). Kinds without one are cast on points of the caller's choosing. */
+struct KindCast {
+    std::string_view kind;
+    std::string_view formation;
+    size_t aimed = 0;  /**< index into the formation's targets */
+};
+
+inline constexpr KindCast KIND_CASTS[] = {
+    {"truy_phong", "truy-phong"}, {"lien_chau", "lien-chau"},      {"thien_vu", "thien-vu"},
+    {"loi_dieu", "loi-dieu"},     {"beast45", "loi-dieu"},         {"tinh_ha", "tinh-ha"},
+    {"tien_tran", "tien-tran", 4}, {"kinh_hong", "kinh-hong"},     {"rirez_long", "thanh-long"},
+    {"kiem_tran", "kiem-tran"},   {"kiem_ha", "kiem-ha"},          {"van_kiem", "sword-rain"},
+    {"nguyen_anh", "clone"},
+};
+
+/** The formation a kind is cast on, with the index of its aimed point; null for none. */
+inline const Formation* cast_formation(std::string_view kind, size_t& aimed) {
+    for (const KindCast& c : KIND_CASTS) {
+        if (c.kind != kind) continue;
+        aimed = c.aimed;
+        return find_formation(c.formation);
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 // (or an empty slot) draws nothing in that pass.
 #include "game/fx/quil_fx_kinds.h"
 
+#include "game/fx/quil_fx_arrow_formation.h"
 #include "game/fx/quil_fx_bow_shots.h"
 #include "game/fx/quil_fx_beasts.h"
 #include "game/fx/quil_fx_bow_sky.h"
@@ -12,7 +13,6 @@
 #include "game/fx/quil_fx_sword.h"
 #include "game/fx/quil_fx_sword_array.h"
 #include "game/fx/quil_fx_sword_river.h"
-
 
 namespace quil_fx {
 
@@ -66,7 +66,7 @@ const Row ROWS[] = {
     {"kiem_tran",  {_fx_kiem_tran_ground, nullptr, _fx_kiem_tran}},
 
     // ---- bow arrow formation
-    {"tien_tran",  {nullptr, nullptr, nullptr}},
+    {"tien_tran",  {_fx_tien_tran_ground, nullptr, _fx_tien_tran}},
 };
 
 /** The rows in the order of GLOW_KINDS. */
