@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/render/canvas.h"
 #include "fx_rig.h"
@@ -65,6 +66,20 @@ TEST_F(FxStep, ClearAllEmptiesTheNextFrame) {
     EXPECT_TRUE(layer->strips_node()->items.empty());
     draw();
     EXPECT_TRUE(all_empty());
+}
+
+TEST_F(FxStep, TargetsPassedOnFromAnExpiredRecordAreTheNewCastsOwn) {
+    layer->spawn_glow("kiem_khi", {0, 0}, 1, {1, 1, 1}, 1.0f, {10, 0}, {{1, 1}, {2, 2}, {3, 3}});
+    layer->spawn_glow("lotus", {0, 0}, 1, {1, 1, 1}, 1.0f, {10, 0}, {{4, 4}});
+    frame(0.8);  // kiem_khi (0.72 s) expires; its storage waits for the next cast
+    layer->spawn_fx({0, 0}, "slash");
+    layer->spawn_glow("dragon", {0, 0}, 1, {1, 1, 1}, 1.0f, {10, 0}, {{7, 7}, {8, 8}});
+    ASSERT_EQ(layer->active_fx(), 3);
+    const std::vector<eng::Vec2> lotus(rec(0).targets.view().begin(), rec(0).targets.view().end());
+    const std::vector<eng::Vec2> dragon(rec(2).targets.view().begin(), rec(2).targets.view().end());
+    EXPECT_EQ(lotus, (std::vector<eng::Vec2>{{4, 4}}));
+    EXPECT_EQ(dragon, (std::vector<eng::Vec2>{{7, 7}, {8, 8}}));
+    EXPECT_TRUE(rec(1).targets.empty());
 }
 
 TEST_F(FxStep, WithProcessingOffNothingAgesOrExpires) {

@@ -24,7 +24,10 @@ constexpr float MAX_SCALE = 16.0f;
 
 }  // namespace
 
-QuilFxLayer::QuilFxLayer() : eng::Node("fx") { set_z_index(Z_INDEX); }
+QuilFxLayer::QuilFxLayer() : eng::Node("fx") {
+    set_z_index(Z_INDEX);
+    _spare_targets.reserve(64);  // more signature effects than a fight keeps live: passing storage on never grows it
+}
 
 QuilFxLayer::~QuilFxLayer() = default;
 
@@ -129,7 +132,9 @@ void QuilFxLayer::spawn_glow(std::string_view kind, eng::Vec2 pos, int dir, eng:
     r.dir = dir;
     r.color = safe_color(color, {1, 1, 1, 1});
     r.scale = safe_number(scale, 1.0f, 0.0f, MAX_SCALE);
-    r.targets.assign(targets);  // a copy: the caller's list need not outlive the call
+    quil_fx::TargetList::Storage* spare = _spare_targets.empty() ? nullptr : &_spare_targets.back();
+    r.targets.assign(targets, spare);  // a copy: the caller's list need not outlive the call
+    if (spare && !*spare) _spare_targets.pop_back();
     r.wt = weapon_type;
     _read_clone(clone, r);
     r.seed = _rng.uniform(0.0, 100.0);
@@ -194,7 +199,10 @@ void QuilFxLayer::process(double dt) {
     _fx.drop_if([&](fx_record& r) {
         r.t += dt;
         r.pos += r.vel * move;
-        if (r.t >= r.dur) return true;
+        if (r.t >= r.dur) {
+            if (auto storage = r.targets.release()) _spare_targets.push_back(std::move(storage));
+            return true;
+        }
         if (strips && r.kind_id == quil_fx::Kind::Strip) strips->push_back(kept);
         ++kept;
         return false;

@@ -115,6 +115,9 @@ private:
 
     quil_fx::RecordPool<fx_record> _fx;         /**< live effects in spawn order */
     quil_fx::RecordPool<number_record> _nums;   /**< live floating texts in spawn order */
+    /** Target storage of dropped records, for the next records with targets: slots are reused by
+     *  any kind, so storage left in its slot would be made again and again. */
+    std::vector<quil_fx::TargetList::Storage> _spare_targets;
     eng::Rng _rng;                              /**< jitter, drift and seeds, drawn at spawn */
     QuilFxStrips* _strips = nullptr;            /**< child: strips (owned by the tree) */
     GroundLayer* _ground = nullptr;             /**< child: ground pass */

@@ -3,8 +3,9 @@
 // and the pool that keeps them in spawn order. Records are plain structs whose fields carry the
 // keys their spawn calls set; every value was bounded at spawn, so the passes draw without checks.
 //
-// The pool keeps dropped records for reuse: their text and target storage stay allocated, so a
-// long fight allocates only while the pool grows.
+// The pool keeps dropped records for reuse: their text storage stays allocated, and the layer
+// passes dropped target storage on to the next records that need it, so a long fight allocates
+// only while the pool grows.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -63,14 +64,23 @@ enum class Kind : uint8_t {
 /** The target points of a signature effect, copied at spawn (at most MAX_TARGETS). */
 class TargetList {
 public:
-    /** Copies (bounded) the first MAX_TARGETS points; the storage is made once and then reused. */
-    void assign(std::span<const eng::Vec2> points) {
+    using Storage = std::unique_ptr<std::array<eng::Vec2, MAX_TARGETS>>;
+
+    /** Copies (bounded) the first MAX_TARGETS points. Storage is made once and then reused: a list
+     *  without its own takes `spare`'s when there is one, else makes it. */
+    void assign(std::span<const eng::Vec2> points, Storage* spare = nullptr) {
         const size_t n = std::min(points.size(), MAX_TARGETS);
+        if (n > 0 && !_pts && spare && *spare) _pts = std::move(*spare);
         if (n > 0 && !_pts) _pts = std::make_unique<std::array<eng::Vec2, MAX_TARGETS>>();
         for (size_t i = 0; i < n; ++i) (*_pts)[i] = safe_point(points[i]);
         _count = n;
     }
     void clear() { _count = 0; }
+    /** Empties the list and hands its storage over (null when it has none). */
+    Storage release() {
+        _count = 0;
+        return std::move(_pts);
+    }
     bool empty() const { return _count == 0; }
     size_t size() const { return _count; }
     std::span<const eng::Vec2> view() const {
