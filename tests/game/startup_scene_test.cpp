@@ -15,6 +15,7 @@
 #include "game/core/quil_main_vignette.h"
 #include "game/hud/quil_hud.h"
 #include "game/net/quil_net.h"
+#include "game/panels/quil_panels.h"
 #include "game/net_rig.h"
 #include "game/startup_env.h"
 #include "support/log_capture.h"
@@ -184,6 +185,23 @@ TEST(StartupScene, ServerMessagesReachTheDispatcherThroughTheNetworkClient) {
     s.tree.step(1.0);
     const std::string login = R"({"t":"login","u":"tieu_long","p":"secret-pass"})";
     ASSERT_TRUE(s.step_until([&] { return std::ranges::count(server.received(), login) == 2; }));
+}
+
+TEST(StartupScene, PanelRequestsReachTheServerAndLocalOnesTheController) {
+    test::WsTestServer server;
+    StartedMain s({"--server=" + server.url(), "--autologin=tieu_long:secret-pass"});
+    QuilMain& m = *s.main;
+    ASSERT_TRUE(s.step_until([&] { return server.received().size() == 1; }));
+    server.send({R"({"t":"auth_ok","char":{"name":"Lâm Phong"}})"});
+    server.send({R"({"t":"enter_ok","self":{"id":7,"map":"village","x":410,"y":620}})"});
+    ASSERT_TRUE(s.step_until([&] { return m._in_game; }));
+
+    m.panels_view->emit(eng::Json{{"kind", "rank"}, {"rank_kind", "power"}});
+    const std::string rank = R"({"t":"rank","kind":"power"})";
+    ASSERT_TRUE(s.step_until([&] { return std::ranges::count(server.received(), rank) == 1; }));
+    m.panels_view->emit(eng::Json{{"kind", "auto_toggle"}});
+    EXPECT_TRUE(m.autohunt.auto_on);
+    EXPECT_TRUE(m.panels->auto_on);
 }
 
 TEST(StartupScene, TheTribulationWashesLieBehindEverythingAndFollowTheFrameStep) {

@@ -331,6 +331,9 @@ void RecordingHud::set_trial(std::string_view text, double guardian_hp, double g
 void RecordingHud::set_boss(std::string_view name, double hp, double hp_max) {
     _log.add("set_boss", [&] { return Json{{"name", name}, {"hp", hp}, {"max", hp_max}}; });
 }
+void RecordingHud::assign_skill(int slot, int skill_idx) {
+    _log.add("assign_skill", [&] { return Json{{"slot", slot}, {"skill", skill_idx}}; });
+}
 void RecordingHud::start_cooldown(int idx, double cd) {
     _log.add("start_cooldown", [&] { return Json{{"idx", idx}, {"cd", cd}}; });
     cooldowns[idx] = cd;

@@ -245,6 +245,7 @@ public:
     void set_boss(std::string_view name, double hp, double hp_max) override;
     std::vector<int> hotbar_order() const override { return hotbar; }
     bool breakthrough_shown() const override { return breakthrough; }
+    void assign_skill(int slot, int skill_idx) override;
 
 private:
     CallLog& _log;

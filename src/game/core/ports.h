@@ -234,6 +234,8 @@ public:
     virtual std::vector<int> hotbar_order() const = 0;
     /** Whether the breakthrough button is shown. */
     virtual bool breakthrough_shown() const = 0;
+    /** Puts a skill on a slot 0..3 (0 the main button) and says so. */
+    virtual void assign_skill(int slot, int skill_idx) = 0;
 };
 
 /**

@@ -298,6 +298,8 @@ public:
     void _enter_game();
     /** The HUD's menu entries (quil_main_menu.cpp). */
     void _on_menu(std::string_view which);
+    /** A panel's request, by its "kind" (quil_main_panel_actions.cpp); other kinds do nothing. */
+    void _on_panel_action(const Json& act);
     /** The sect choice screen's answer: ask to join, close the screen, say so. */
     void _on_sect_chosen(int sect, int branch, int element);
 

@@ -132,6 +132,8 @@ void QuilMain::_build_ui_layer() {
     hud = hud_view;
     panels_view = ui_layer->make_child<QuilPanels>();
     panels = panels_view;
+    // The panels are a child of this controller, so the connection lasts exactly as long.
+    panels_view->action.connect_forever([this](const Json& act) { _on_panel_action(act); });
     _sect_choice_screen = ui_layer->make_child<QuilSectChoice>();
     sect_choice = _sect_choice_screen;
     _vignette = ui_layer->make_child<Vignette>();

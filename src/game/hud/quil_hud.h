@@ -217,7 +217,7 @@ public:
     std::vector<int> hotbar_order() const override;
     QuilSkillPage _default_page2(int sect, int branch) const;
     /** Puts a skill (clamped to 0..7) on a slot 0..3 of the current page, saves and says so. */
-    void assign_skill(int slot, int skill_idx);
+    void assign_skill(int slot, int skill_idx) override;
     void toggle_skill_page();
     /** "assign", "assign_pages" and "skill_page" together. */
     void _save_assign();
