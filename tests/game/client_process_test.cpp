@@ -126,5 +126,7 @@ TEST(ClientProcess, AtTheLoginScreenFramesKeepToTheDisplayAndTheCpuRests) {
     // threads take what 60 frames a second cost (2.7 to 4.3 cores here, with the machine's load).
     EXPECT_LT(f.cpu, 6.0 * f.wall) << f.cpu << " s of CPU in " << f.wall << " s\n" << f.output;
     ASSERT_GE(f.loop_cpu, 0.0);
-    if (OPTIMISED) EXPECT_LT(f.loop_cpu, 0.5 * f.wall) << "the frame loop itself keeps a core busy";
+    if (OPTIMISED) {
+        EXPECT_LT(f.loop_cpu, 0.5 * f.wall) << "the frame loop itself keeps a core busy";
+    }
 }
