@@ -8,9 +8,9 @@
 #include <cstdio>
 
 #include "alloc_counter.h"
-#include "fx_gallery/gallery_formations.h"
 #include "game/fx/quil_fx_creature_flight.h"
 #include "game/fx/quil_fx_kinds.h"
+#include "game/selftest/quil_selftest_formations.h"
 #include "plain_line.h"
 
 namespace {
@@ -18,7 +18,7 @@ namespace {
 constexpr int BATCHES = 20, AGES = 50;
 
 void fx_flight(benchmark::State& state) {
-    const fx_gallery::Formation* f = fx_gallery::find_formation("thanh-long");
+    const quil_formations::Formation* f = quil_formations::find("thanh-long");
     fx_record r;
     r.pos = r.from = f->player;
     r.to = f->targets.front();

@@ -13,8 +13,8 @@
 
 #include "alloc_counter.h"
 #include "fx_bench_rig.h"
-#include "fx_gallery/gallery_formations.h"
 #include "game/fx/quil_fx_kinds.h"
+#include "game/selftest/quil_selftest_formations.h"
 #include "game/world/quil_actor.h"
 #include "plain_line.h"
 
@@ -86,16 +86,17 @@ struct Pass {
 
 /** Spawns the row's record and draws it at FRAMES evenly spaced ages. */
 Pass draw_life(bench::FxBenchRig& rig, const KindRow& row) {
-    const fx_gallery::Formation* f = row.formation ? fx_gallery::find_formation(row.formation) : nullptr;
+    const quil_formations::Formation* f = row.formation ? quil_formations::find(row.formation) : nullptr;
     const eng::Vec2 pos = f ? f->player : eng::Vec2{1000, 900};
-    const eng::Vec2 to = f ? f->targets.at(row.aimed) : pos + eng::Vec2{300, -40};
-    static const std::vector<eng::Vec2> none;
+    const eng::Vec2 to = f ? f->targets[row.aimed] : pos + eng::Vec2{300, -40};
+    const std::vector<eng::Vec2> targets = f ? std::vector<eng::Vec2>(f->targets.begin(), f->targets.end())
+                                             : std::vector<eng::Vec2>{};
     rig.look_at(f ? f->cam : pos);
     const eng::Json clone = row.clone ? QuilActor().body_frame() : eng::Json::object();  // the spawner's, before the count
     Pass p;
     const size_t a0 = bench::allocations();
     rig.layer->clear_all();
-    rig.layer->spawn_glow(row.kind, pos, 1, {1.0f, 0.85f, 0.4f}, row.scale, to, f ? f->targets : none,
+    rig.layer->spawn_glow(row.kind, pos, 1, {1.0f, 0.85f, 0.4f}, row.scale, to, targets,
                           clone, row.wt);
     const double dur = quil_fx::glow_dur(row.kind);
     double age = 0;

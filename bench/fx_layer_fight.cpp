@@ -20,10 +20,10 @@
 
 #include "alloc_counter.h"
 #include "engine/scene/viewport.h"
-#include "fx_gallery/gallery_formations.h"
 #include "game/fx/quil_fx_kinds.h"
 #include "game/fx/quil_fx_layer.h"
 #include "game/hud_rig.h"
+#include "game/selftest/quil_selftest_formations.h"
 #include "game/world/quil_actor.h"
 #include "game/world/quil_map_facts.h"
 #include "game/world/quil_world.h"
@@ -67,9 +67,9 @@ std::vector<SignatureCast> signature_casts() {
         c.kind = k.name;
         c.dur = k.dur;
         size_t aimed = 0;
-        if (const fx_gallery::Formation* f = fx_gallery::cast_formation(k.name, aimed)) {
+        if (const quil_formations::Formation* f = quil_formations::cast_formation(k.name, aimed)) {
             c.pos = f->player;
-            c.targets = f->targets;
+            c.targets.assign(f->targets.begin(), f->targets.end());
             c.to = f->targets[aimed];
         } else {
             c.pos = {float(620 + 70 * other), float(840 + 40 * (other % 3))};

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "fx_gallery/gallery_formations.h"
 #include "fx_rig.h"
 #include "game/fx/quil_fx_kinds.h"
+#include "game/selftest/quil_selftest_formations.h"
 
 namespace {
 
@@ -81,17 +81,17 @@ TEST_F(FxRouting, EveryKindHasAPainterAndDrawsOnSomeCanvasAtHalfItsLife) {
         EXPECT_TRUE(r.ground || r.glow || r.main) << kind.name << " has no painter";
         // The targets of the kind's self-test cast, else eight points.
         size_t aimed = 0;
-        const fx_gallery::Formation* f = fx_gallery::cast_formation(kind.name, aimed);
-        const std::vector<Vec2>& targets = f ? f->targets : eight;
+        const quil_formations::Formation* f = quil_formations::cast_formation(kind.name, aimed);
+        const std::vector<Vec2> targets = f ? std::vector<Vec2>(f->targets.begin(), f->targets.end()) : eight;
         layer->clear_all();
         port.spawn_glow(kind.name, f ? f->player : Vec2{900, 800}, 1, {1, 0.85f, 0.4f}, 1.0f, targets.at(aimed),
                         targets);
         frame(0.5 * kind.dur);
         EXPECT_GT(ground().size() + glow().size() + main().size(), 0u) << kind.name << " draws nothing";
     }
-    for (const fx_gallery::KindCast& c : fx_gallery::KIND_CASTS) {  // no cast falls back by a typo
+    for (const quil_formations::KindCast& c : quil_formations::KIND_CASTS) {  // no cast falls back by a typo
         EXPECT_GE(quil_fx::glow_index(c.kind), 0) << c.kind;
-        const fx_gallery::Formation* f = fx_gallery::find_formation(c.formation);
+        const quil_formations::Formation* f = quil_formations::find(c.formation);
         EXPECT_TRUE(f && c.aimed < f->targets.size()) << c.formation;
     }
 }

@@ -1,13 +1,12 @@
 #include "gallery_options.h"
 
-#include "gallery_formations.h"
-
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
 
 #include "game/fx/quil_fx_kinds.h"
 #include "game/fx/quil_fx_strips.h"
+#include "game/selftest/quil_selftest_formations.h"
 
 namespace fx_gallery {
 
@@ -66,11 +65,11 @@ bool parse_color(std::string_view s, eng::Color& out) {
 }
 
 bool apply_formation(std::string_view name, Options& o) {
-    const Formation* f = find_formation(name);
+    const quil_formations::Formation* f = quil_formations::find(name);
     if (!f) return false;
     o.pos = f->player;
     o.cam = f->cam;
-    o.targets = f->targets;
+    o.targets.assign(f->targets.begin(), f->targets.end());
     if (!f->targets.empty()) o.to = f->targets.front();
     if (f->zoom > 0) o.zoom = f->zoom;
     return true;

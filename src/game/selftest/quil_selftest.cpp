@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "game/hud/quil_hud.h"
 #include "game/panels/quil_panels.h"
+#include "game/selftest/quil_selftest_fx_modes.h"
 #include "game/selftest/quil_selftest_hud_modes.h"
 #include "game/selftest/quil_selftest_login_mode.h"
 #include "game/selftest/quil_selftest_ui_modes.h"
@@ -20,17 +21,17 @@ constexpr std::array<QuilSelftest::ModeRow, QuilSelftest::MODE_COUNT> MODES{{
     {"--vip-skins-only", &QuilSelftestUiModes::vip_skins},
     {"--skill-pages-only", &QuilSelftestUiModes::skill_pages},
     {"--login-only", &QuilSelftestLoginMode::run},
-    {"--loi-dieu-only", nullptr},
-    {"--tinh-ha-only", nullptr},
-    {"--tien-tran-only", nullptr},
-    {"--thien-vu-only", nullptr},
-    {"--lien-chau-only", nullptr},
-    {"--truy-phong-only", nullptr},
-    {"--kinh-hong-only", nullptr},
-    {"--trib-cloud-only", nullptr},
-    {"--kiem-ha-only", nullptr},
-    {"--kiem-tran-only", nullptr},
-    {"--thanh-long-only", nullptr},
+    {"--loi-dieu-only", &QuilSelftestFxModes::row<0>},
+    {"--tinh-ha-only", &QuilSelftestFxModes::row<1>},
+    {"--tien-tran-only", &QuilSelftestFxModes::row<2>},
+    {"--thien-vu-only", &QuilSelftestFxModes::row<3>},
+    {"--lien-chau-only", &QuilSelftestFxModes::row<4>},
+    {"--truy-phong-only", &QuilSelftestFxModes::row<5>},
+    {"--kinh-hong-only", &QuilSelftestFxModes::row<6>},
+    {"--trib-cloud-only", &QuilSelftestFxModes::trib_cloud},
+    {"--kiem-ha-only", &QuilSelftestFxModes::row<7>},
+    {"--kiem-tran-only", &QuilSelftestFxModes::row<8>},
+    {"--thanh-long-only", &QuilSelftestFxModes::row<9>},
     {"--bag-only", &QuilSelftestHudModes::bag},
     {"--hub-only", &QuilSelftestUiModes::hub},
     {"--dialogue-only", &QuilSelftestUiModes::dialogue},

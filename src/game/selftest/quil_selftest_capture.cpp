@@ -12,6 +12,7 @@ std::string QuilSelftestCapture::join(std::string_view folder, std::string_view 
 }
 
 eng::Task QuilSelftestCapture::_capture(std::string name) {
+    if (on_capture) on_capture(name);
     if (_rig.main._screenshot_dir.empty()) co_return;
     co_await _rig.tree.frame_drawn();
     co_await _rig.tree.frame_drawn();

@@ -3,6 +3,7 @@
 // completely drawn frames, saves the window's picture into the folder and says so; without one
 // it returns at once, waiting for nothing. The folder is never created: a picture that cannot be
 // written is reported as a failure, and the run goes on.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ public:
     static std::string join(std::string_view folder, std::string_view name);
     /** Takes the name by value: the caller's text may be gone when the frames have passed. */
     eng::Task _capture(std::string name);
+
+    /** Told of each capture's name as it is asked for, with or without a folder: a test looks
+     *  at the scene of every picture a mode takes. */
+    std::function<void(std::string_view)> on_capture;
 
 private:
     QuilSelftestRig& _rig;
