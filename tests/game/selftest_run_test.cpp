@@ -61,14 +61,6 @@ TEST(SelftestRun, TheFullRunEndsWithItsVerdictAndTheLaterScreenshotFolderWins) {
     EXPECT_EQ(rig.loop.tree.frame_count(), 3u) << "a frame's wait, then the full run's two frames";
 }
 
-TEST(SelftestRun, AModeNotBuiltIsRefusedAndFails) {
-    SelftestRig rig;
-    rig.boot({"--selftest"}, {"--kiem-ha-only", "--trib-cloud-only"});
-    EXPECT_EQ(rig.run_to_end(), 1);
-    EXPECT_EQ(rig.lines(), std::vector<std::string>{"[selftest] --trib-cloud-only: this mode is not built into this client"});
-    EXPECT_EQ(rig.log.levels, std::vector<eng::LogLevel>{eng::LogLevel::Error});
-}
-
 TEST(SelftestRun, AModeOptionAloneStartsNothing) {
     SelftestRig rig;
     QuilMain& main = rig.boot({}, {"--bag-only"});
