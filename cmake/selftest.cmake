@@ -46,3 +46,4 @@ foreach(mode loi_dieu tinh_ha tien_tran thien_vu lien_chau truy_phong kinh_hong 
   quil_selftest_mode(${mode} --${flag}-only PLATFORM --screenshot={shots})
 endforeach()
 quil_selftest_mode(thanh_long --thanh-long-only PLATFORM --screenshot={shots})
+set_tests_properties(selftest_loi_dieu PROPERTIES TIMEOUT 600)  # its expect file's own timeout, 540 s

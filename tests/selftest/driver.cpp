@@ -15,6 +15,7 @@
 //   - the home is byte for byte what it was, and the run's temporary user folder is gone;
 //   - with "user-same", {user} holds exactly its seeded files, byte for byte; each
 //     "setting <file> <section> <key> <json>" holds for that settings file of {user}.
+// The child is killed after 240 s, or after the seconds of a "timeout <s>" line.
 // Exit code 0 when everything holds, else 1 with what did not.
 #include <fcntl.h>
 #include <signal.h>
@@ -45,7 +46,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int TIMEOUT_S = 240;
+constexpr int TIMEOUT_S = 240;  /**< unless the expect file says "timeout <s>" */
 constexpr const char* SENTINEL_CONFIG = "[account]\nusername = \"nguoi_choi\"\nremember = true\n[hud]\nminimap_on = false\n";
 constexpr const char* SENTINEL_CREDENTIALS = "not really encrypted: a sentinel the self-test must leave alone\n";
 
@@ -70,6 +71,7 @@ struct Expect {
     std::vector<std::pair<std::string, std::string>> user_files;  /**< seeded: name, bytes */
     bool user_same = false;
     std::vector<Setting> settings;
+    int timeout_s = TIMEOUT_S;  /**< the child is killed after this */
 };
 
 std::string replace_all(std::string s, const std::string& from, const std::string& to) {
@@ -97,6 +99,7 @@ bool read_setting(const std::string& rest, Setting& s) {
 
 bool read_expect_line(const std::string& l, Expect& e) {
     if (l.starts_with("exit ")) e.exit_code = std::atoi(l.c_str() + 5);
+    else if (l.starts_with("timeout ")) e.timeout_s = std::max(1, std::atoi(l.c_str() + 8));
     else if (l.starts_with("out ")) e.out.push_back({l.substr(4)});
     else if (l.starts_with("err ")) e.err.push_back({l.substr(4)});
     else if (l.starts_with("out~ ")) e.out.push_back({l.substr(5), true});
@@ -137,7 +140,7 @@ std::map<std::string, std::string> snapshot(const fs::path& root) {
 
 /** The child's exit code; -1 when it was killed or could not start. */
 int run_child(const std::vector<std::string>& argv_text, const std::vector<std::string>& env_text, const fs::path& cwd,
-              const fs::path& out, const fs::path& err) {
+              const fs::path& out, const fs::path& err, int timeout_s) {
     std::vector<char*> argv, envp;
     for (const auto& a : argv_text) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -154,13 +157,13 @@ int run_child(const std::vector<std::string>& argv_text, const std::vector<std::
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(TIMEOUT_S);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_s);
     int status = 0;
     while (::waitpid(pid, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > give_up) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &status, 0);
-            std::fprintf(stderr, "the client did not end within %d s\n", TIMEOUT_S);
+            std::fprintf(stderr, "the client did not end within %d s\n", timeout_s);
             return -1;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -280,7 +283,7 @@ int main(int argc, char** argv) {
     // Shader and font caches are not the player's data: kept out of the home that is compared.
     env.push_back("XDG_CACHE_HOME=" + (root / "cache").string());
 
-    const int code = run_child(args, env, work, root / "stdout.txt", root / "stderr.txt");
+    const int code = run_child(args, env, work, root / "stdout.txt", root / "stderr.txt", expect.timeout_s);
     const auto out = split_lines(eng::read_file(root / "stdout.txt").value_or(""));
     const auto err = split_lines(eng::read_file(root / "stderr.txt").value_or(""));
     if (code != expect.exit_code) c.fail("exit code " + std::to_string(code) + ", expected " + std::to_string(expect.exit_code));
