@@ -38,11 +38,20 @@ TEST(JsonRead, NonFiniteNumbersGiveTheDefault) {
 TEST(JsonRead, WrongTypesGiveDefaults) {
     Json obj = parse(R"({"s": 5, "b": "yes", "o": [1], "a": {}})");
     EXPECT_EQ(eng::read_str(obj, "s", "d"), "d");
+    EXPECT_EQ(eng::read_view(obj, "s", "d"), "d");
+    EXPECT_EQ(eng::read_view(Json::array(), "s", "d"), "d");
     EXPECT_TRUE(eng::read_bool(obj, "b", true));
     EXPECT_TRUE(eng::read_obj(obj, "o").is_object());
     EXPECT_TRUE(eng::read_arr(obj, "a").is_array());
     EXPECT_TRUE(eng::read_truthy(parse(R"({"h": 30})"), "h"));
     EXPECT_FALSE(eng::read_truthy(parse(R"({"h": 0})"), "h"));
+}
+
+TEST(JsonRead, AViewPointsIntoTheRecord) {
+    Json obj = parse(R"({"s": "Hứa Gia Thôn"})");
+    std::string_view v = eng::read_view(obj, "s");
+    EXPECT_EQ(v, "Hứa Gia Thôn");
+    EXPECT_EQ(v.data(), obj["s"].get_ref<const std::string&>().data());
 }
 
 TEST(JsonRead, IdsHaveOneTextForm) {

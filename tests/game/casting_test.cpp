@@ -15,7 +15,7 @@ namespace {
 struct CastRig : DispatchHarness {
     explicit CastRig(const Json& monsters = Json::array(), const Json& self = Json::object()) {
         Json state{{"id", 7}, {"level", 30}, {"sect", 1}, {"mp", 100}, {"hp", 100}, {"hpMax", 100},
-                   {"x", 640}, {"y", 1120}};
+                   {"x", 640}, {"y", 1120}, {"story", 28}};
         for (const auto& [k, v] : self.items()) state[k] = v;
         for (Json m : monsters) {
             m["hp"] = 50;
@@ -201,7 +201,8 @@ TEST(Casting, PressesNearAnActionQuestsGiverCountForIt) {
                                  {{"n", 2}, {"title", "Luyện cước"}, {"npc", "lao_ma"},
                                   {"objective", {{"type", "action"}}}}});
     h.world.npc_spots["lao_ma"] = {1040, 1120};
-    h.enter();
+    h.enter({640, 1120}, {{"story", 0}});
+    h.main.dialogue._dialogue_close();  // the village's arrival narration
     h.main._on_message({{"t", "monster_spawn"}, {"monster", {{"id", 501}, {"x", 700}, {"y", 1120}, {"hp", 9}}}});
     h.press(eng::Key::J);
     EXPECT_EQ(h.log.last("toast")["text"], "Luyện quyền (1/5)");

@@ -78,7 +78,7 @@ TEST_F(DispatchEntry, BareEnterOkFallsBackToTheStateMapAndDefaults) {
     EXPECT_EQ(h.main.self_pos, (eng::Vec2{640.0f, 1152.0f}));
     EXPECT_EQ(h.main.self_facing, "down");
     EXPECT_EQ(h.main.story_step, 0);
-    EXPECT_EQ(h.log.count("set_quest"), 0u);
+    EXPECT_EQ(h.log.last("set_quest")["quest"], Json::object()) << "no quest of any kind: the tracker hides";
     EXPECT_TRUE(h.main.inventory.empty());  // no bag in the message: the bag is left alone
 
     h.feed(R"({"t":"enter_ok","self":{"map":"forest"},"map":"not a record"})");

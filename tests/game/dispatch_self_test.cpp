@@ -40,16 +40,17 @@ struct LevelCase {
     const char* name;
     const char* msg;
     int start_level;
-    bool banner;
+    const char* banner;  /**< the banner's title; null for none */
 };
 
 TEST_F(DispatchSelf, LevelRiseBannerRules) {
     const LevelCase cases[] = {
-        {"level above the old one", R"({"t":"self","level":6})", 5, true},
-        {"flag with the same level", R"({"t":"self","levelup":true})", 5, true},
-        {"tribulation success has its own show", R"({"t":"self","level":10,"levelup":true,"breakthrough":true})", 5, false},
-        {"first level runs the ceremony instead", R"({"t":"self","level":1})", 0, false},
-        {"level going down", R"({"t":"self","level":4})", 5, false},
+        {"level above the old one", R"({"t":"self","level":6})", 5, "Đột phá Realm0"},
+        {"flag with the same level", R"({"t":"self","levelup":true})", 5, "Đột phá Realm0"},
+        {"tribulation success has its own show", R"({"t":"self","level":10,"levelup":true,"breakthrough":true})", 5,
+         nullptr},
+        {"first level runs the ceremony instead", R"({"t":"self","level":1})", 0, "Luyện Khí tầng 1"},
+        {"level going down", R"({"t":"self","level":4})", 5, nullptr},
     };
     for (const LevelCase& c : cases) {
         DispatchHarness fresh;
@@ -57,6 +58,7 @@ TEST_F(DispatchSelf, LevelRiseBannerRules) {
         fresh.log.clear();
         fresh.feed(c.msg);
         EXPECT_EQ(fresh.log.count("show_banner"), c.banner ? 1u : 0u) << c.name;
+        if (c.banner) EXPECT_EQ(fresh.log.last("show_banner")["text"], c.banner) << c.name;
         EXPECT_EQ(fresh.log.count("spawn_strip"), c.banner ? 2u : 0u) << c.name;
     }
 }

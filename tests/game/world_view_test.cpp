@@ -276,10 +276,11 @@ TEST_F(WorldView, StoryNpcs) {
     w().set_map(Json{{"id", "assembly"}}, true);
     const Vec2 luc = w().npc_pos("luc_dang");
     ASSERT_NE(luc, QuilWorld::NO_POS);
-    EXPECT_EQ(eng::read_str(w().nearest_npc(luc, 50), "id"), "luc_dang");
-    EXPECT_EQ(w().nearest_npc(luc + Vec2{50, 0}, 50), Json::object()) << "strictly nearer than the limit";
+    EXPECT_EQ(w().nearest_npc(luc, 50).id, "luc_dang");
+    EXPECT_EQ(w().nearest_npc(luc, 50).name, "Lục Đăng");
+    EXPECT_FALSE(w().nearest_npc(luc + Vec2{50, 0}, 50).found) << "strictly nearer than the limit";
     w().refresh_story_npcs(20);
-    EXPECT_EQ(w().nearest_npc(luc, 50), Json::object()) << "hidden from step 20";
+    EXPECT_FALSE(w().nearest_npc(luc, 50).found) << "hidden from step 20";
     EXPECT_EQ(w().npc_pos("luc_dang"), luc);
     EXPECT_EQ(w().npc_pos("hua_lao"), QuilWorld::NO_POS) << "not on this map";
 

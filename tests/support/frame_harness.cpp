@@ -13,7 +13,8 @@ QuilMain& make_main(FrameHarness& h) { return *h.loop.root().make_child<QuilMain
 FrameHarness::FrameHarness() : main(make_main(*this)) {}
 
 void FrameHarness::enter(eng::Vec2 at, const Json& self) {
-    Json state{{"id", 7}, {"name", "Lâm"}, {"level", 30}, {"hp", 100}, {"hpMax", 100}, {"x", at.x}, {"y", at.y}};
+    Json state{{"id", 7},  {"name", "Lâm"}, {"level", 30}, {"hp", 100}, {"hpMax", 100},
+               {"x", at.x}, {"y", at.y},   {"story", 28}};
     for (const auto& [key, value] : self.items()) state[key] = value;
     main._on_message(Json{{"t", "enter_ok"}, {"self", state}, {"map", {{"id", "village"}}}});
 }

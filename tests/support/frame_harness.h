@@ -17,7 +17,8 @@ struct FrameHarness : RecordingDoubles {
     QuilMain& main;
 
     FrameHarness();
-    /** An "enter_ok" at that point with these state keys (hp 100 of 100 unless given). */
+    /** An "enter_ok" at that point with these state keys (hp 100 of 100 and the story over,
+     *  so no quest and no arrival narration, unless given). */
     void enter(eng::Vec2 at = {640.0f, 1120.0f}, const eng::Json& self = eng::Json::object());
     void frames(int n) { loop.frames(n); }
     void hold(eng::Key k) { loop.tree.input().route(eng::synthetic_key(k, true)); }

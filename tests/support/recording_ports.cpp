@@ -279,6 +279,21 @@ void FakeWorld::refresh_story_npcs(int story) {
     _log.add("refresh_story_npcs", [&] { return Json{{"story", story}}; });
 }
 
+QuilNpcNear FakeWorld::nearest_npc(eng::Vec2 pos, double max_dist) const {
+    QuilNpcNear best;
+    best.dist = max_dist;
+    for (const auto& [id, at] : npc_spots) {
+        const double d = pos.distance_to(at);
+        if (d < best.dist) best = {true, id, d, id};
+    }
+    return best.found ? best : QuilNpcNear{};
+}
+
+void FakeWorld::set_quest_spots(const Json& spots) {
+    _log.add("set_quest_spots", [&] { return Json{{"spots", spots}}; });
+    quest_spots = spots;
+}
+
 // ---- HUD, panels, network, screens, sect choice ----------------------------------------------
 
 void RecordingHud::set_self(const eng::JsonRef& state) {
@@ -307,9 +322,27 @@ void RecordingHud::set_auto(bool on) {
 void RecordingHud::set_potions(int hp_count, int mp_count) {
     _log.add("set_potions", [&] { return Json{{"hp", hp_count}, {"mp", mp_count}}; });
 }
+void RecordingHud::show_dialogue(std::string_view speaker, std::string_view text) {
+    dialogue = true;
+    typing = true;
+    _log.add("show_dialogue", [&] { return Json{{"speaker", speaker}, {"text", text}}; });
+}
 void RecordingHud::hide_dialogue() {
     dialogue = false;
     _log.add("hide_dialogue");
+}
+void RecordingHud::dialogue_finish_typing() {
+    typing = false;
+    _log.add("dialogue_finish_typing");
+}
+void RecordingHud::set_interact(std::string_view text) {
+    _log.add("set_interact", [&] { return Json{{"text", text}}; });
+}
+void RecordingHud::set_objective(std::string_view text) {
+    _log.add("set_objective", [&] { return Json{{"text", text}}; });
+}
+void RecordingHud::set_highlight_attack(bool on) {
+    _log.add("set_highlight_attack", [&] { return Json{{"on", on}}; });
 }
 void RecordingHud::set_panels_open(bool open) {
     _log.add("set_panels_open", [&] { return Json{{"open", open}}; });

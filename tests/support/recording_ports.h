@@ -181,6 +181,10 @@ public:
         auto it = npc_spots.find(npc_id);
         return it == npc_spots.end() ? eng::Vec2{-99999.0f, -99999.0f} : it->second;
     }
+    /** Over npc_spots; the name is the id. */
+    QuilNpcNear nearest_npc(eng::Vec2 pos, double max_dist) const override;
+    eng::Json quest_spots = eng::Json::array();
+    void set_quest_spots(const eng::Json& spots) override;
     QuilFxPort& fx() override { return _fx; }
     eng::Vec2 map_size() const override { return {width, height}; }
     const eng::Json& map_portals() const override { return portal_list; }
@@ -205,6 +209,7 @@ public:
     std::map<int, double> cooldowns;  /**< skill -> seconds started */
     eng::Vec2 joystick;
     bool chat = false, dialogue = false, breakthrough = false;
+    bool typing = false;  /**< the dialogue line is still typing; show_dialogue sets it */
     std::vector<int> hotbar;
     /** The last minimap record, copied out of the caller's buffers. */
     struct Minimap {
@@ -237,7 +242,13 @@ public:
     eng::Vec2 move_vec() const override { return joystick; }
     bool chat_focused() const override { return chat; }
     bool dialogue_open() const override { return dialogue; }
+    void show_dialogue(std::string_view speaker, std::string_view text) override;
     void hide_dialogue() override;
+    bool dialogue_typing() const override { return typing; }
+    void dialogue_finish_typing() override;
+    void set_interact(std::string_view text) override;
+    void set_objective(std::string_view text) override;
+    void set_highlight_attack(bool on) override;
     void set_panels_open(bool open) override;
     void close_menu() override { _log.add("close_menu"); }
     void set_minimap(const QuilMinimap& m) override;
@@ -345,6 +356,7 @@ public:
     int mount_unlock_level(std::string_view mount) const override { return _real.mount_unlock_level(mount); }
     std::string mount_name(std::string_view mount) const override { return _real.mount_name(mount); }
     std::span<const std::string_view> mount_cycle() const override { return _real.mount_cycle(); }
+    std::string map_name(std::string_view map_id) const override { return "Map(" + std::string(map_id) + ")"; }
 
 private:
     QuilDefsBridge _real;

@@ -144,6 +144,10 @@ std::string read_str(const Json& obj, std::string_view key, std::string_view def
     const Json* v = find_key(obj, key);
     return v ? as_str(*v, def) : std::string(def);
 }
+std::string_view read_view(const Json& obj, std::string_view key, std::string_view def) {
+    const Json* v = find_key(obj, key);
+    return v && v->is_string() ? std::string_view(v->get_ref<const std::string&>()) : def;
+}
 const Json& read_obj(const Json& obj, std::string_view key) {
     const Json* v = find_key(obj, key);
     return v && v->is_object() ? *v : empty_object();

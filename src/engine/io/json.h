@@ -49,6 +49,8 @@ float read_float(const Json& obj, std::string_view key, float def = 0.0f);
 bool read_bool(const Json& obj, std::string_view key, bool def = false);
 bool read_truthy(const Json& obj, std::string_view key, bool def = false);
 std::string read_str(const Json& obj, std::string_view key, std::string_view def = "");
+/** The string under key without a copy: valid while the record lives and is not changed. */
+std::string_view read_view(const Json& obj, std::string_view key, std::string_view def = "");
 /** The object under key, else a shared empty object. */
 const Json& read_obj(const Json& obj, std::string_view key);
 /** The array under key, else a shared empty array. */

@@ -38,6 +38,15 @@ struct QuilMonsterSnapshot {
     std::string name;     /**< the actor's display name */
 };
 
+/** The nearest character the world view found; the texts point into the view's own records and
+ *  stay valid until its map changes. */
+struct QuilNpcNear {
+    bool found = false;
+    std::string_view id;
+    double dist = 0.0;       /**< px */
+    std::string_view name;   /**< its display name; may be empty */
+};
+
 /** What the minimap draws of the current map. */
 struct QuilMinimapTerrain {
     std::vector<eng::Rect2> paths;
@@ -163,6 +172,10 @@ public:
     virtual void refresh_story_npcs(int story) = 0;
     /** The first character of the map with that id; (-99999, -99999) when none. */
     virtual eng::Vec2 npc_pos(std::string_view npc_id) const = 0;
+    /** The nearest visible character strictly within max_dist px; not found when none. */
+    virtual QuilNpcNear nearest_npc(eng::Vec2 pos, double max_dist) const = 0;
+    /** The quest_spot records to draw and pick, in place of the last list. */
+    virtual void set_quest_spots(const eng::Json& spots) = 0;
     /** The own level, for the level tone of portal signs. */
     virtual void set_player_level(int level) = 0;
     virtual QuilFxPort& fx() = 0;
@@ -221,7 +234,18 @@ public:
     virtual eng::Vec2 move_vec() const = 0;
     virtual bool chat_focused() const = 0;
     virtual bool dialogue_open() const = 0;
+    /** Opens the dialogue box on one line, typed out from nothing. */
+    virtual void show_dialogue(std::string_view speaker, std::string_view text) = 0;
     virtual void hide_dialogue() = 0;
+    /** The line in the box is not yet shown whole. */
+    virtual bool dialogue_typing() const = 0;
+    virtual void dialogue_finish_typing() = 0;
+    /** The interact button's text; "" hides it. */
+    virtual void set_interact(std::string_view text) = 0;
+    /** The objective strip's text (the HUD adds its own prefix); "" hides it. */
+    virtual void set_objective(std::string_view text) = 0;
+    /** The attack button pulses while on. */
+    virtual void set_highlight_attack(bool on) = 0;
     /** Whether a full-screen panel is open; written every frame. */
     virtual void set_panels_open(bool open) = 0;
     virtual void close_menu() = 0;
@@ -327,6 +351,8 @@ public:
     virtual std::string mount_name(std::string_view mount) const = 0;
     /** The order the mount button steps through; "" is on foot. */
     virtual std::span<const std::string_view> mount_cycle() const = 0;
+    /** A map's display name; its id when the table has none. */
+    virtual std::string map_name(std::string_view map_id) const = 0;
 };
 
 /** The monotonic millisecond clock. */

@@ -82,7 +82,7 @@ bool QuilCasting::_count_action_press() {
     char line[256];
     std::snprintf(line, sizeof line, "%s (%d/%d)", title.c_str(), _action_count, eng::read_int(objective, "target", 1));
     m.hud->toast(line);
-    m._update_objective();
+    m.story._update_objective();
     return true;
 }
 

@@ -41,3 +41,4 @@ int QuilDefsBridge::mount_unlock_level(std::string_view mount) const {
 std::string QuilDefsBridge::mount_name(std::string_view mount) const { return QuilDefs::mount_name(mount); }
 std::span<const std::string_view> QuilDefsBridge::mount_cycle() const { return QuilDefs::MOUNT_CYCLE; }
 const eng::Json& QuilDefsBridge::opening_quest(int n) const { return QuilDefs::opening_quest(n); }
+std::string QuilDefsBridge::map_name(std::string_view map_id) const { return QuilDefs::map_name(map_id); }

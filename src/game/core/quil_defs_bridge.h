@@ -25,6 +25,7 @@ public:
     int mount_unlock_level(std::string_view mount) const override;
     std::string mount_name(std::string_view mount) const override;
     std::span<const std::string_view> mount_cycle() const override;
+    std::string map_name(std::string_view map_id) const override;
 
 private:
     /** Records kept at most per lookup; sect and branch come from the server, so the keys are

@@ -60,7 +60,7 @@ void QuilMain::_frame_step(double raw) {
     motion._step_portals();
     motion._step_report(dt);
     hud_feed.step();
-    _update_interact_prompt();
+    dialogue._update_interact_prompt();
     hud_feed._update_guardian_bar();
     hud_feed._update_boss_bar();
 }

@@ -13,6 +13,9 @@
 //                                   heals and the recruitment trial
 //   sounds (quil_sounds.*)          the thunder and skill-sound player pools
 //   combat_view (quil_combat_*.*)   what a "combat" message shows and sounds
+//   story (quil_story.*)            quest points, objective strip and tracker, narration
+//   dialogue (quil_dialogue.*,      the conversation queue, the interact prompt and action,
+//     quil_interact.cpp)            the first-level ceremony
 //
 // The rest of the class is split by concern over the quil_main_*.cpp files, each opening
 // with what it holds; quil_main_hooks.cpp holds the operations of features not built yet.
@@ -37,11 +40,13 @@
 #include "game/core/quil_casting.h"
 #include "game/core/quil_combat_view.h"
 #include "game/core/quil_command_line.h"
+#include "game/core/quil_dialogue.h"
 #include "game/core/quil_feedback.h"
 #include "game/core/quil_hud_feed.h"
 #include "game/core/quil_motion.h"
 #include "game/core/quil_own_actions.h"
 #include "game/core/quil_sounds.h"
+#include "game/core/quil_story.h"
 
 namespace eng {
 class AudioDevice;
@@ -133,6 +138,8 @@ public:
     QuilAuto autohunt{*this};  // "auto" is a keyword
     QuilSounds sounds{*this};
     QuilCombatView combat_view{*this};
+    QuilStory story{*this};
+    QuilDialogue dialogue{*this};
 
     // ---- the frame (quil_main.cpp) and the game view's keys (quil_main_keys.cpp) ------------
     /** One frame step; tests and the self-test call it directly, many times in a row. */
@@ -271,19 +278,20 @@ public:
     /** Stops the route, with a toast when msg is not empty. */
     void _path_cancel(std::string_view msg = {});
 
-    // ---- tribulation dialog, conversations (built with their features) ---------------------
+    // ---- tribulation dialog, talks and the quest destination (built with their features) ---
     void _show_trib_confirm();
-    void _on_interact();
-    void _dialogue_advance();
-    void _update_interact_prompt();
+    /** A quest point tapped, or taken by the interact action. */
+    void _on_spot_tapped(const Json& spot);
+    void _talk_npc(std::string_view npc_id);
+    void _talk_elder();
+    /** Where the current quest leads: {map, label, pos}; empty when unknown. */
+    Json _quest_destination() const;
 
     // ---- story and talk ---------------------------------------------------------------------
     int story_step = 0;               /**< opening-story step 0..28 */
     Json quest = Json::object();      /**< the quest tracker's record; empty for none */
     bool quest_claimable = false;
     double _ceremony_t = 0.0;         /**< seconds of repeated level-up effects left */
-    /** Refreshes the objective line (built with the opening story; until then nothing). */
-    void _update_objective();
     /** The opening quest numbered story_step + 1; an empty record from 28 on or when the
      *  document has none. */
     const Json& _current_opening_quest() const;
@@ -376,11 +384,6 @@ private:
     void _trib_forget(const Json& id);
     void _trib_sync_self();
     bool _path_plan_leg();
-    void _derive_story_phase();
-    void _maybe_intro_dialogue();
-    void _maybe_battle_dialogue();
-    void _cultivation_ceremony();
-    void _start_dialogue(const Json& lines);
 
     // quil_main_settings.cpp
     /** The per-user folder; none for a controller made without a start-up environment. */

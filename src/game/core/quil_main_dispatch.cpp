@@ -115,7 +115,7 @@ void QuilMain::_on_checkin_data(const Json& msg) {
 void QuilMain::_on_quest_data(const Json& msg) {
     quest = _normalize_quest(msg);
     quest_claimable = Msgs::quest_data(msg).claimable;
-    _update_objective();
+    story._update_objective();
     if (quest_claimable) hud->toast("Nhiệm vụ hoàn thành — nhận thưởng ở bảng nhiệm vụ!");
 }
 

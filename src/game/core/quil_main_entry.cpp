@@ -27,10 +27,10 @@ void QuilMain::_on_enter(const Json& msg) {
     hud->set_self(self_state);
     _trib_sync_self();
 
-    const Json* story = eng::find_key(_state(), "story");
-    story_step = story ? eng::as_int(*story) : eng::read_int(_char_summary, "story", 0);
+    const Json* step = eng::find_key(_state(), "story");
+    story_step = step ? eng::as_int(*step) : eng::read_int(_char_summary, "story", 0);
     world->refresh_story_npcs(story_step);
-    _derive_story_phase();
+    story._derive_story_phase();
 
     // The tracker wants texts and the claim button must outlive the next objective refresh.
     const Json& server_quest = eng::read_any(_state(), "quest");
@@ -41,8 +41,8 @@ void QuilMain::_on_enter(const Json& msg) {
     hud->add_chat("", "Chào mừng đến " + world->map_name() + ".", true);
     _last_map_id = world->map_id();
     _show_arrival();
-    _update_objective();
-    _maybe_intro_dialogue();
+    story._update_objective();
+    story._maybe_intro_dialogue();
 }
 
 void QuilMain::_on_map_change(const Json& msg) {
@@ -69,9 +69,9 @@ void QuilMain::_on_map_change(const Json& msg) {
     }
 
     world->refresh_story_npcs(story_step);
-    _derive_story_phase();
-    _maybe_battle_dialogue();
-    _update_objective();
+    story._derive_story_phase();
+    story._maybe_battle_dialogue();
+    story._update_objective();
     if (_path_active && !_path_plan_leg()) _path_cancel("Không tìm được đường tiếp đến " + _path_label + ".");
 }
 

@@ -1,5 +1,5 @@
 // Operations that belong to features built in their own files later (casting, combat
-// presentation, own actions, tribulation, route guidance, story and dialogue). Until then they
+// presentation, own actions, tribulation, route guidance, talking to characters). Until then they
 // do nothing; each feature replaces its entries here with its own files.
 #include "game/core/quil_main.h"
 
@@ -16,12 +16,7 @@ void QuilMain::_path_cancel(std::string_view msg) {
 }
 bool QuilMain::_path_plan_leg() { return false; }
 eng::Vec2 QuilMain::_path_tick(double) { return {}; }
-void QuilMain::_derive_story_phase() {}
-void QuilMain::_update_objective() {}
-void QuilMain::_maybe_intro_dialogue() {}
-void QuilMain::_maybe_battle_dialogue() {}
-void QuilMain::_cultivation_ceremony() {}
-void QuilMain::_start_dialogue(const Json&) {}
-void QuilMain::_on_interact() {}
-void QuilMain::_dialogue_advance() {}
-void QuilMain::_update_interact_prompt() {}
+void QuilMain::_on_spot_tapped(const Json&) {}
+void QuilMain::_talk_npc(std::string_view) {}
+void QuilMain::_talk_elder() {}
+Json QuilMain::_quest_destination() const { return Json::object(); }

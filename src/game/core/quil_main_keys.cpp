@@ -30,14 +30,14 @@ bool QuilMain::_on_game_key(Key key) {
         case Key::B:
             if (hud->breakthrough_shown()) _show_trib_confirm();
             break;
-        case Key::E: _on_interact(); break;
+        case Key::E: dialogue._on_interact(); break;
         case Key::Enter:
         case Key::KpEnter:
-            if (hud->dialogue_open()) _dialogue_advance();
+            if (hud->dialogue_open()) dialogue._dialogue_advance();
             break;
         case Key::Escape:
             panels->close();
-            hud->hide_dialogue();
+            dialogue._dialogue_close();
             break;
         default: return false;
     }

@@ -133,5 +133,5 @@ void QuilMain::_on_respawned(const Json& msg) {
     QuilFxPort& fx = world->fx();
     fx.spawn_strip(self_pos, "heal", 1, 0.9f);
     fx.spawn_ring(self_pos - Vec2{0, 6}, {0.55f, 1.0f, 0.65f}, 72.0f);
-    _update_objective();
+    story._update_objective();
 }

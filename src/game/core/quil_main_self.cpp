@@ -57,14 +57,14 @@ void QuilMain::_on_self(const Json& msg) {
     if (sect != old_sect && sect >= 1) _on_sect_joined();
     if (s.story) {
         world->refresh_story_npcs(story_step);
-        _derive_story_phase();
-        _update_objective();
+        story._derive_story_phase();
+        story._update_objective();
     }
     world->set_player_level(eng::read_int(_state(), "level", 0));
     _sync_panels();
     if (panels->is_open()) panels->refresh();
-    _derive_story_phase();
-    _update_objective();
+    story._derive_story_phase();
+    story._update_objective();
 }
 
 void QuilMain::_merge_self(const Json& msg) {
@@ -90,7 +90,7 @@ void QuilMain::_on_level_rise(const Json& msg, int old_level) {
     int level = eng::read_int(_state(), "level", 0);
     if (!eng::read_bool(msg, "levelup") && level <= old_level) return;
     if (old_level == 0 && level >= 1) {
-        _cultivation_ceremony();
+        dialogue._cultivation_ceremony();
         return;
     }
     if (eng::read_bool(msg, "breakthrough")) return;
@@ -111,8 +111,8 @@ void QuilMain::_on_sect_joined() {
     _ceremony_t = 2.6;
     casting._spawn_self_fx("levelup");
     hud->toast("Đã học chiêu thức của " + name + "!");
-    Json lines = _defs->sect_choice_dialogue(sect);
-    if (lines.is_array() && !lines.empty()) _start_dialogue(lines);
+    std::vector<QuilDialogueLine> welcome = story._resolve_dialogue(_defs->sect_choice_dialogue(sect));
+    if (!welcome.empty()) dialogue._show_dialogue(std::move(welcome));
 }
 
 double QuilMain::_hp_frac() const {

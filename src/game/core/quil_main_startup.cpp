@@ -150,6 +150,8 @@ void QuilMain::_connect_hud() {
     hud_view->mount_pressed.connect_forever([this] { actions._cycle_mount(); });
     hud_view->dodge_pressed.connect_forever([this] { actions._dodge(); });
     hud_view->pk_pressed.connect_forever([this] { actions._toggle_pk(); });
+    hud_view->interact_pressed.connect_forever([this] { dialogue._on_interact(); });
+    hud_view->dialogue_next.connect_forever([this] { dialogue._dialogue_advance(); });
     _sect_choice_screen->sect_chosen.connect_forever(
         [this](int sect, int branch, int element) { _on_sect_chosen(sect, branch, element); });
     panels->auto_hp_pct = autohunt.auto_hp_pct;

@@ -62,7 +62,7 @@ void QuilOwnActions::_on_trial(const Json& msg) {
         std::snprintf(line, sizeof line, "Thí luyện — Đợt %d/%d", st.wave, st.total);
         _main.hud->set_trial(line);
     }
-    _main._update_objective();
+    _main.story._update_objective();
 }
 
 void QuilOwnActions::_trial_won() {

@@ -184,7 +184,7 @@ public:
 
     // ---- status (quil_hud_status.cpp) -------------------------------------------------------
     /** "Mục tiêu: " and the text on the objective strip; "" hides it. */
-    void set_objective(std::string_view text);
+    void set_objective(std::string_view text) override;
     /** Collapses or expands the tracker and saves the choice. */
     void _set_quest_collapsed(bool collapsed);
     /** A left press or a touch press on the tracker or the objective strip: quest_tapped, at most
@@ -194,15 +194,15 @@ public:
 
     // ---- dialogue box (quil_hud.cpp) --------------------------------------------------------
     /** Opens the box for one line: the speaker's title and portrait, the line typed from nothing. */
-    void show_dialogue(std::string_view speaker, std::string_view text);
+    void show_dialogue(std::string_view speaker, std::string_view text) override;
     /** The line is not yet shown whole. */
-    bool dialogue_typing() const;
+    bool dialogue_typing() const override;
     /** Shows the whole line at once; the portrait stops talking. */
-    void dialogue_finish_typing();
+    void dialogue_finish_typing() override;
 
     // ---- notices (quil_hud_notices.cpp) -----------------------------------------------------
     /** The interact button with that text; "" hides it. Called every frame like set_boss. */
-    void set_interact(std::string_view text);
+    void set_interact(std::string_view text) override;
     /** The own tribulation runs: the breakthrough button hides until the next set_self. The
      *  bolt count and phase are the overlays' to show, not the HUD's. */
     void set_tribulation(int bolt, int bolts, std::string_view phase = {});
@@ -221,7 +221,7 @@ public:
     void toggle_skill_page();
     /** "assign", "assign_pages" and "skill_page" together. */
     void _save_assign();
-    void set_highlight_attack(bool on);
+    void set_highlight_attack(bool on) override;
     double cooldown_remaining(int idx) const override;
 
     // ---- touch controls (quil_hud_combat.cpp; the joystick is QuilJoystick's) ----------------

@@ -128,8 +128,8 @@ public:
     void _spawn_npcs();
     /** The first NPC of the map with that id, hidden or not; NO_POS when none. */
     eng::Vec2 npc_pos(std::string_view npc_id) const override;
-    /** The nearest visible NPC strictly within max_dist: {id, dist, name}, or {}. */
-    Json nearest_npc(eng::Vec2 pos, double max_dist) const;
+    QuilNpcNear nearest_npc(eng::Vec2 pos, double max_dist) const override;
+    void set_quest_spots(const Json& spots) override { quest_spots = spots; }
     void refresh_story_npcs(int story) override;
     QuilActor* make_self(const Json& state) override;
     void refresh_self_look(const Json& state) override;

@@ -58,7 +58,7 @@ eng::Vec2 QuilWorld::npc_pos(std::string_view npc_id) const {
     return NO_POS;
 }
 
-Json QuilWorld::nearest_npc(eng::Vec2 pos, double max_dist) const {
+QuilNpcNear QuilWorld::nearest_npc(eng::Vec2 pos, double max_dist) const {
     const NpcRecord* best = nullptr;
     double best_d = max_dist;
     for (const NpcRecord& n : _npcs) {
@@ -70,8 +70,8 @@ Json QuilWorld::nearest_npc(eng::Vec2 pos, double max_dist) const {
             best_d = d;
         }
     }
-    if (!best) return Json::object();
-    return {{"id", best->id}, {"dist", best_d}, {"name", best->actor->name_text()}};
+    if (!best) return {};
+    return {true, best->id, best_d, best->actor->name_text()};
 }
 
 void QuilWorld::refresh_story_npcs(int story) {
