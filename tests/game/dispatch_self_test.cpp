@@ -58,7 +58,9 @@ TEST_F(DispatchSelf, LevelRiseBannerRules) {
         fresh.log.clear();
         fresh.feed(c.msg);
         EXPECT_EQ(fresh.log.count("show_banner"), c.banner ? 1u : 0u) << c.name;
-        if (c.banner) EXPECT_EQ(fresh.log.last("show_banner")["text"], c.banner) << c.name;
+        if (c.banner) {
+            EXPECT_EQ(fresh.log.last("show_banner")["text"], c.banner) << c.name;
+        }
         EXPECT_EQ(fresh.log.count("spawn_strip"), c.banner ? 2u : 0u) << c.name;
     }
 }
