@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "game/core/quil_trib_confirm.h"
 #include "support/frame_harness.h"
 
 using eng::Json;
@@ -160,7 +161,10 @@ TEST(FrameMotion, NothingMovesWhileBlocked) {
         {"sect choice shown", [](FrameHarness& h) { h.sect_choice.open = true; }},
         {"own tribulation", [](FrameHarness& h) { h.main._self_tribulating = true; }},
         {"tribulation dialog shown",
-         [](FrameHarness& h) { h.main._trib_dialog = h.loop.root().make_child<eng::Node>("trib_dialog"); }},
+         [](FrameHarness& h) {
+             h.main._build_trib_confirm(h.loop.root());
+             h.main._trib_confirm->show();
+         }},
     };
     for (const Block& b : blocks) {
         FrameHarness h;

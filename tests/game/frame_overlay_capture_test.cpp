@@ -1,11 +1,13 @@
 // The frame step's screen overlays over the real world view and HUD of a signed-in client, drawn
 // by the GL renderer at 1280x720 and written as PNG pictures: the low hit-point vignette, the
 // tribulation's darkening and its warm dawn wash. Each picture is compared with the same frame
-// drawn without the overlay, so the world does not move between the two.
+// drawn without the overlay, so the world does not move between the two. Then a whole own
+// tribulation's gather as the server starts it, and the breakthrough's confirm dialog.
 #include <gtest/gtest.h>
 
 #include "engine/render/texture_cache.h"
 #include "engine/ui/button.h"
+#include "game/core/quil_trib_confirm.h"
 #include "game/hud/quil_hud.h"
 #include "game/hud/quil_hud_menu.h"
 #include "game/login_rig.h"
@@ -51,6 +53,19 @@ protected:
         EXPECT_NEAR(got.r, base.r + (over.r - base.r) * a, 0.015f) << what;
         EXPECT_NEAR(got.g, base.g + (over.g - base.g) * a, 0.015f) << what;
         EXPECT_NEAR(got.b, base.b + (over.b - base.b) * a, 0.015f) << what;
+    }
+    /** The mean brightness of a rectangle of pixels, 0..1. */
+    static float brightness(const eng::Image& img, eng::Rect2 r) {
+        double sum = 0.0;
+        int n = 0;
+        for (int y = int(r.y); y < int(r.y + r.h); y += 4) {
+            for (int x = int(r.x); x < int(r.x + r.w); x += 4) {
+                const eng::Color c = at(img, {float(x), float(y)});
+                sum += (c.r + c.g + c.b) / 3.0;
+                ++n;
+            }
+        }
+        return n ? float(sum / n) : 0.0f;
     }
     static void expect_same(eng::Color a, eng::Color b, const char* what) {
         EXPECT_NEAR(a.r, b.r, 0.004f) << what;
@@ -107,4 +122,45 @@ TEST_F(FrameOverlayCapture, TheDawnWashIsWarm) {
     expect_blend(at(after, WORLD_POINT), at(before, WORLD_POINT), {1.0f, 0.78f, 0.48f}, 0.34f,
                  "a third of the warm colour over the world");
     expect_same(at(after, hud_point()), at(before, hud_point()), "the HUD stays in front of the wash");
+}
+
+TEST_F(FrameOverlayCapture, AnOwnGatherDarkensTheWorldButNotTheHud) {
+    rig->main->_frame_step(0.0);
+    const eng::Image before = render();
+    rig->main->_on_message(eng::Json{{"t", "tribulation"}, {"phase", "gather"}, {"id", 7}, {"phu", true}});
+    for (int i = 0; i < 60; ++i) rig->tree.step(1.0 / 60.0);
+    ASSERT_NEAR(rig->main->feedback._trib_dark_alpha, 0.54, 1e-6);
+    const eng::Image after = render();
+    ASSERT_TRUE(capture.save("trib_gather.png", "frame overlay capture"));
+
+    const eng::Rect2 ground{300, 380, 200, 120};
+    EXPECT_LT(brightness(after, ground), brightness(before, ground) * 0.6f) << "the storm darkens the world";
+    // The menu button's face lets a little of the moving world through; the darkening would
+    // take half its brightness away.
+    const eng::Color hud0 = at(before, hud_point()), hud1 = at(after, hud_point());
+    EXPECT_NEAR(hud1.r + hud1.g + hud1.b, hud0.r + hud0.g + hud0.b, 0.15f) << "the HUD stays undimmed";
+}
+
+TEST_F(FrameOverlayCapture, TheConfirmDialogSitsOverADimmedScreen) {
+    rig->main->_on_message(eng::Json{{"t", "self"}, {"level", 9}});
+    rig->main->_on_message(eng::Json{{"t", "inv"},
+                                     {"items", {{{"uid", 1}, {"def", "pill_truc_co"}, {"qty", 1}},
+                                                {{"uid", 2}, {"def", "do_kiep_phu"}, {"qty", 2}}}}});
+    rig->main->_frame_step(0.0);
+    const eng::Image before = render();
+    rig->main->trib._show_trib_confirm();
+    rig->tree.step(0.0);
+    const eng::Image after = render();
+    ASSERT_TRUE(capture.save("trib_confirm.png", "frame overlay capture"));
+
+    const QuilTribConfirm& dialog = *rig->main->_trib_confirm;
+    const eng::Rect2 panel = dialog._trib_go_btn->parent_control()->global_rect();
+    EXPECT_NEAR(panel.center().x, 640.0f, 1.0f);
+    EXPECT_NEAR(panel.center().y, 360.0f, 1.0f);
+    EXPECT_NEAR(panel.w, 660.0f, 0.5f);
+    EXPECT_NEAR(panel.h, 576.0f, 0.5f);
+    expect_blend(at(after, {20, 20}), at(before, {20, 20}), {0.01f, 0.01f, 0.05f}, 0.62f,
+                 "the backdrop dims what lies outside the panel");
+    const eng::Color border = at(after, {panel.x + 0.5f, panel.center().y});
+    EXPECT_GT(border.b, border.g + 0.1f) << "the violet border";
 }

@@ -55,7 +55,7 @@ TEST(StartupScene, NodesAreBuiltInOrderWithTheLoginScreenShown) {
     EXPECT_EQ(child_names(m), (std::vector<std::string>{"net", "world", "ui_layer"}));
     EXPECT_EQ(child_names(*m.ui_layer),
               (std::vector<std::string>{"trib_dark", "trib_flash", "hud", "panels", "sect_choice", "vignette",
-                                        "banner_title", "banner_sub", "trib_dialog", "login_screen",
+                                        "banner_title", "banner_sub", "trib_confirm", "login_screen",
                                         "create_screen", "tooltip"}));
     EXPECT_EQ(static_cast<QuilHudPort*>(m.hud_view), m.hud);
     EXPECT_EQ(m.ui_layer->find_child("hud"), m.hud_view);

@@ -315,6 +315,9 @@ void RecordingHud::show_dead(double seconds) {
     _log.add("show_dead", [&] { return Json{{"seconds", seconds}}; });
 }
 void RecordingHud::hide_dead() { _log.add("hide_dead"); }
+void RecordingHud::set_tribulation(int bolt, int bolts, std::string_view phase) {
+    _log.add("set_tribulation", [&] { return Json{{"bolt", bolt}, {"bolts", bolts}, {"phase", phase}}; });
+}
 void RecordingHud::hide_tribulation() { _log.add("hide_tribulation"); }
 void RecordingHud::set_auto(bool on) {
     _log.add("set_auto", [&] { return Json{{"on", on}}; });

@@ -60,6 +60,10 @@ public:
     bool flying = false;
     eng::Json id;         /**< the registry key as received (monsters) */
     std::string species;  /**< monsters */
+    /** The last set_tribulation_strain: level, impact, hold. */
+    double strain = 0.0, strain_hold = 0.0;
+    QuilImpact strain_impact = QuilImpact::No;
+    int strain_calls = 0;
 
     double hp() const override { return hp_v; }
     void set_hp(double v) override { hp_v = v; }
@@ -86,6 +90,12 @@ public:
     int facing_dir() const override { return dir; }
     void set_mount(std::string_view m) override { mount = m; }
     void set_flying(bool f) override { flying = f; }
+    void set_tribulation_strain(double level, QuilImpact impact, double hold) override {
+        strain = level;
+        strain_impact = impact;
+        strain_hold = hold;
+        ++strain_calls;
+    }
 };
 
 /** Records every call; remembers how long each kind lives, as the real layer's lifetimes say,
@@ -229,6 +239,7 @@ public:
     void toast(std::string_view text) override;
     void show_dead(double seconds) override;
     void hide_dead() override;
+    void set_tribulation(int bolt, int bolts, std::string_view phase) override;
     void hide_tribulation() override;
     void set_auto(bool on) override;
     void set_potions(int hp_count, int mp_count) override;
@@ -357,6 +368,8 @@ public:
     std::string mount_name(std::string_view mount) const override { return _real.mount_name(mount); }
     std::span<const std::string_view> mount_cycle() const override { return _real.mount_cycle(); }
     std::string map_name(std::string_view map_id) const override { return "Map(" + std::string(map_id) + ")"; }
+    QuilTribulationInfo tribulation_info(int level) const override { return _real.tribulation_info(level); }
+    std::string item_icon(const eng::Json& item) const override { return _real.item_icon(item); }
 
 private:
     QuilDefsBridge _real;

@@ -68,6 +68,9 @@ struct QuilMinimap {
     float facing_ang = 1.5707964f;           /**< radians, y down: 0 right, pi/2 down */
 };
 
+/** Whether a change of a character's strain comes with a jolt. */
+enum class QuilImpact { No, Yes };
+
 /** One drawn character (own player, other player or monster). */
 class QuilActorPort {
 public:
@@ -103,6 +106,8 @@ public:
     /** "" on foot, else a mount id; the look follows at the next draw. */
     virtual void set_mount(std::string_view mount) = 0;
     virtual void set_flying(bool flying) = 0;
+    /** The tribulation's strain 0..1; hold: seconds before it eases back to 0 (0: it stays). */
+    virtual void set_tribulation_strain(double level, QuilImpact impact = QuilImpact::No, double hold = 0.0) = 0;
 };
 
 /** The effects layer of the world view: transient effects that it owns and ages. */
@@ -222,6 +227,8 @@ public:
     virtual void toast(std::string_view text) = 0;
     virtual void show_dead(double seconds) = 0;
     virtual void hide_dead() = 0;
+    /** The own tribulation runs: phase "gather" or "strike". */
+    virtual void set_tribulation(int bolt, int bolts, std::string_view phase) = 0;
     virtual void hide_tribulation() = 0;
     virtual void set_auto(bool on) = 0;
     virtual void set_potions(int hp_count, int mp_count) = 0;
@@ -353,6 +360,10 @@ public:
     virtual std::span<const std::string_view> mount_cycle() const = 0;
     /** A map's display name; its id when the table has none. */
     virtual std::string map_name(std::string_view map_id) const = 0;
+    /** What a breakthrough at that level needs and protects. */
+    virtual QuilTribulationInfo tribulation_info(int level) const = 0;
+    /** The resource path of an item record's picture; empty when it has none. */
+    virtual std::string item_icon(const eng::Json& item) const = 0;
 };
 
 /** The monotonic millisecond clock. */

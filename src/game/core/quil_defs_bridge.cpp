@@ -42,3 +42,5 @@ std::string QuilDefsBridge::mount_name(std::string_view mount) const { return Qu
 std::span<const std::string_view> QuilDefsBridge::mount_cycle() const { return QuilDefs::MOUNT_CYCLE; }
 const eng::Json& QuilDefsBridge::opening_quest(int n) const { return QuilDefs::opening_quest(n); }
 std::string QuilDefsBridge::map_name(std::string_view map_id) const { return QuilDefs::map_name(map_id); }
+QuilTribulationInfo QuilDefsBridge::tribulation_info(int level) const { return QuilDefs::tribulation_info(level); }
+std::string QuilDefsBridge::item_icon(const eng::Json& item) const { return QuilDefs::item_icon(item).value_or(""); }

@@ -26,6 +26,8 @@ public:
     std::string mount_name(std::string_view mount) const override;
     std::span<const std::string_view> mount_cycle() const override;
     std::string map_name(std::string_view map_id) const override;
+    QuilTribulationInfo tribulation_info(int level) const override;
+    std::string item_icon(const eng::Json& item) const override;
 
 private:
     /** Records kept at most per lookup; sect and branch come from the server, so the keys are

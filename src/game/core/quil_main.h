@@ -16,6 +16,8 @@
 //   story (quil_story.*)            quest points, objective strip and tracker, narration
 //   dialogue (quil_dialogue.*,      the conversation queue, the interact prompt and action,
 //     quil_interact.cpp)            the first-level ceremony
+//   trib (quil_tribulation*.*)      the breakthrough offer, every tribulation in view, the own
+//                                   lock, the heartbeat and stingers
 //
 // The rest of the class is split by concern over the quil_main_*.cpp files, each opening
 // with what it holds; quil_main_hooks.cpp holds the operations of features not built yet.
@@ -47,6 +49,7 @@
 #include "game/core/quil_own_actions.h"
 #include "game/core/quil_sounds.h"
 #include "game/core/quil_story.h"
+#include "game/core/quil_tribulation.h"
 
 namespace eng {
 class AudioDevice;
@@ -67,6 +70,7 @@ class QuilNet;
 class QuilPanels;
 class QuilSectChoice;
 class QuilSelftest;
+class QuilTribConfirm;
 class QuilWorld;
 
 /** The collaborators the main controller talks to; all must outlive it. */
@@ -140,6 +144,7 @@ public:
     QuilCombatView combat_view{*this};
     QuilStory story{*this};
     QuilDialogue dialogue{*this};
+    QuilTribulation trib{*this};
 
     // ---- the frame (quil_main.cpp) and the game view's keys (quil_main_keys.cpp) ------------
     /** One frame step; tests and the self-test call it directly, many times in a row. */
@@ -175,7 +180,9 @@ public:
     Vignette* _vignette = nullptr;
     eng::ColorRect* _trib_dark = nullptr;   /**< tribulation darkening, at the very back of ui_layer */
     eng::ColorRect* _trib_flash = nullptr;  /**< the bolt flash and dawn wash, right in front of it */
-    eng::Node* _trib_dialog = nullptr;  /**< the tribulation confirm dialog */
+    QuilTribConfirm* _trib_confirm = nullptr;  /**< the breakthrough's confirm dialog */
+    /** Builds the confirm dialog in parent, hidden, its go button wired to `trib`. */
+    void _build_trib_confirm(eng::Node& parent);
     /** The self-test run (src/game/selftest/), made only in self-test runs. */
     std::unique_ptr<QuilSelftest> _selftest_run;
     /** The task start-up starts for the self-test: the run, to the end of the process. */
@@ -278,8 +285,7 @@ public:
     /** Stops the route, with a toast when msg is not empty. */
     void _path_cancel(std::string_view msg = {});
 
-    // ---- tribulation dialog, talks and the quest destination (built with their features) ---
-    void _show_trib_confirm();
+    // ---- talks and the quest destination (built with their features) ----------------------
     /** A quest point tapped, or taken by the interact action. */
     void _on_spot_tapped(const Json& spot);
     void _talk_npc(std::string_view npc_id);
@@ -379,10 +385,6 @@ private:
     void _on_respawned(const Json& msg);
 
     // quil_main_hooks.cpp: features built elsewhere
-    void _on_tribulation(const Json& msg);
-    void _trib_clear_all();
-    void _trib_forget(const Json& id);
-    void _trib_sync_self();
     bool _path_plan_leg();
 
     // quil_main_settings.cpp

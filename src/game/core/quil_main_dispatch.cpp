@@ -22,7 +22,7 @@ void QuilMain::_on_message(const Json& msg) {
         }
         case Type::PlayerLeave:
             world->remove_player(Msgs::player_leave(msg));
-            _trib_forget(Msgs::player_leave(msg));
+            trib._trib_forget(Msgs::player_leave(msg));
             break;
         case Type::PlayerMove: world->upsert_player(msg); break;
         case Type::MonsterSpawn: _on_monster_spawn(msg); break;
@@ -43,7 +43,7 @@ void QuilMain::_on_message(const Json& msg) {
         case Type::CheckinData: _on_checkin_data(msg); break;
         case Type::QuestData: _on_quest_data(msg); break;
         case Type::TrialState: actions._on_trial(msg); break;
-        case Type::Tribulation: _on_tribulation(msg); break;
+        case Type::Tribulation: trib._on_tribulation(msg); break;
         case Type::Dead: _on_dead(msg); break;
         case Type::Respawned: _on_respawned(msg); break;
         case Type::Error: _on_error(msg); break;

@@ -8,7 +8,7 @@ using Msgs = QuilServerMsgs;
 
 void QuilMain::_on_enter(const Json& msg) {
     auto e = Msgs::enter_ok(msg);
-    _trib_clear_all();
+    trib._trib_clear_all();
     _enter_game();
     *self_state = e.self;
     if (eng::has_key(msg, "items") || eng::has_key(msg, "equipped")) {
@@ -25,7 +25,7 @@ void QuilMain::_on_enter(const Json& msg) {
     _upsert_all(e.players, e.monsters);
     hud->set_map_name(world->map_name());
     hud->set_self(self_state);
-    _trib_sync_self();
+    trib._trib_sync_self();
 
     const Json* step = eng::find_key(_state(), "story");
     story_step = step ? eng::as_int(*step) : eng::read_int(_char_summary, "story", 0);
@@ -47,7 +47,7 @@ void QuilMain::_on_enter(const Json& msg) {
 
 void QuilMain::_on_map_change(const Json& msg) {
     auto mc = Msgs::map_change(msg, _state());
-    _trib_clear_all();
+    trib._trib_clear_all();
     _set_map(mc.map, true);
     self_pos = mc.pos;
     casting._target_id = nullptr;

@@ -1,15 +1,10 @@
-// Operations that belong to features built in their own files later (casting, combat
-// presentation, own actions, tribulation, route guidance, talking to characters). Until then they
-// do nothing; each feature replaces its entries here with its own files.
+// Operations that belong to features built in their own files later (route guidance, talking
+// to characters). Until then they do nothing; each feature replaces its entries here with its
+// own files.
 #include "game/core/quil_main.h"
 
 using eng::Json;
 
-void QuilMain::_on_tribulation(const Json&) {}
-void QuilMain::_trib_clear_all() {}
-void QuilMain::_trib_forget(const Json&) {}
-void QuilMain::_trib_sync_self() {}
-void QuilMain::_show_trib_confirm() {}
 void QuilMain::_path_cancel(std::string_view msg) {
     _path_active = false;
     if (!msg.empty()) hud->toast(msg);

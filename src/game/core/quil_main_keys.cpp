@@ -28,7 +28,7 @@ bool QuilMain::_on_game_key(Key key) {
         case Key::P: actions._toggle_pk(); break;
         case Key::T: autohunt._set_auto(!autohunt.auto_on); break;
         case Key::B:
-            if (hud->breakthrough_shown()) _show_trib_confirm();
+            if (hud->breakthrough_shown()) trib._show_trib_confirm();
             break;
         case Key::E: dialogue._on_interact(); break;
         case Key::Enter:

@@ -103,6 +103,7 @@ void QuilMain::_on_dead(const Json& msg) {
     _dead = true;
     _self_tribulating = false;
     hud->hide_tribulation();
+    trib._trib_drop_self();
     autohunt._set_auto_silent(false);
     _path_cancel();
     casting._clear_target();

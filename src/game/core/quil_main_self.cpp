@@ -45,7 +45,7 @@ void QuilMain::_on_self(const Json& msg) {
 
     _merge_self(msg);
     hud->set_self(self_state);
-    if (s.has_tribulation) _trib_sync_self();
+    if (s.has_tribulation) trib._trib_sync_self();
     _refresh_self_actor();
     if (s.story) story_step = *s.story;
     _on_level_rise(msg, old_level);

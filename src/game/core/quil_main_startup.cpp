@@ -19,6 +19,7 @@
 #include "game/core/quil_main_screens.h"
 #include "game/core/quil_main_vignette.h"
 #include "game/core/quil_tree_clock.h"
+#include "game/core/quil_trib_confirm.h"
 #include "game/core/quil_window_fit.h"
 #include "game/defs/quil_defs.h"
 #include "game/hud/quil_hud.h"
@@ -41,12 +42,6 @@ void add_veil(eng::Node& parent, eng::Color color) {
     auto* veil = parent.make_child<eng::ColorRect>(color);
     veil->set_anchors_preset(eng::LayoutPreset::FullRect);
     veil->set_pointer_filter(eng::PointerFilter::Ignore);
-}
-
-eng::Node* add_hidden(eng::Node& parent, const char* name) {
-    eng::Node* n = parent.make_child<eng::Node>(name);
-    n->hide();
-    return n;
 }
 
 }  // namespace
@@ -152,6 +147,7 @@ void QuilMain::_connect_hud() {
     hud_view->pk_pressed.connect_forever([this] { actions._toggle_pk(); });
     hud_view->interact_pressed.connect_forever([this] { dialogue._on_interact(); });
     hud_view->dialogue_next.connect_forever([this] { dialogue._dialogue_advance(); });
+    hud_view->breakthrough_pressed.connect_forever([this] { trib._show_trib_confirm(); });
     _sect_choice_screen->sect_chosen.connect_forever(
         [this](int sect, int branch, int element) { _on_sect_chosen(sect, branch, element); });
     panels->auto_hp_pct = autohunt.auto_hp_pct;
@@ -161,7 +157,7 @@ void QuilMain::_connect_hud() {
 void QuilMain::_build_screens() {
     _build_trib_overlays();
     _build_banner();
-    _trib_dialog = add_hidden(*ui_layer, "trib_dialog");
+    _build_trib_confirm(*ui_layer);
     _build_login();
     _build_create();
     // The tooltips of every screen, in front of all of them.
@@ -187,6 +183,12 @@ void QuilMain::_build_trib_overlays() {
     }
     ui_layer->move_child(_trib_dark, 0);
     ui_layer->move_child(_trib_flash, 1);
+}
+
+void QuilMain::_build_trib_confirm(eng::Node& parent) {
+    _trib_confirm = parent.make_child<QuilTribConfirm>();
+    // At start-up the dialog is a descendant of this controller, so the connection lasts as long.
+    _trib_confirm->go_pressed.connect_forever([this] { trib._trib_confirm_go(); });
 }
 
 void QuilMain::_screen_bg(eng::Node& parent) {

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game/core/quil_main.h"
 #include "game/core/quil_state_view.h"
+#include "game/core/quil_trib_confirm.h"
 #include "game/net/quil_requests.h"
 
 using eng::Json;
@@ -32,7 +33,7 @@ Vec2 finite_or_zero(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y) ? 
 bool QuilMotion::_blocked() const {
     const QuilHudPort& hud = *_main.hud;
     return hud.chat_focused() || hud.dialogue_open() || (_main.sect_choice && _main.sect_choice->shown()) ||
-           _main._dead || _main._self_tribulating || (_main._trib_dialog && _main._trib_dialog->visible());
+           _main._dead || _main._self_tribulating || (_main._trib_confirm && _main._trib_confirm->visible());
 }
 
 void QuilMotion::step(double dt) {

@@ -205,7 +205,7 @@ public:
     void set_interact(std::string_view text) override;
     /** The own tribulation runs: the breakthrough button hides until the next set_self. The
      *  bolt count and phase are the overlays' to show, not the HUD's. */
-    void set_tribulation(int bolt, int bolts, std::string_view phase = {});
+    void set_tribulation(int bolt, int bolts, std::string_view phase = {}) override;
     /** "ĐANG ĐỘ KIẾP" while the own tribulation runs, else "". */
     const std::string& tribulation_text() const { return _trib_text; }
 

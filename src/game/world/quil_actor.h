@@ -151,13 +151,13 @@ public:
     std::string_view sprite_facing() const { return cardinal_of(facing); }
 
     // ---- effects (quil_actor_clocks.cpp) ------------------------------------------------------
-    enum class Impact { No, Yes };
+    using Impact = QuilImpact;
     void play_attack() override;
     /** from_pos: the hit's source; none for a flash without knockback. */
     void play_hurt(std::optional<eng::Vec2> from_pos = std::nullopt, double strength = 1.0) override;
     void begin_spawn_fade() override;
     void play_target_pulse();
-    void set_tribulation_strain(double level, Impact impact = Impact::No, double hold = 0.0);
+    void set_tribulation_strain(double level, Impact impact = Impact::No, double hold = 0.0) override;
     void set_dead(bool v) override;
 
     // ---- queries ------------------------------------------------------------------------------
