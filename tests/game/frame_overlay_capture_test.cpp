@@ -148,7 +148,7 @@ TEST_F(FrameOverlayCapture, TheConfirmDialogSitsOverADimmedScreen) {
                                                 {{"uid", 2}, {"def", "do_kiep_phu"}, {"qty", 2}}}}});
     rig->main->_frame_step(0.0);
     const eng::Image before = render();
-    rig->main->trib._show_trib_confirm();
+    rig->main->hud_view->breakthrough_pressed.emit();
     rig->tree.step(0.0);
     const eng::Image after = render();
     ASSERT_TRUE(capture.save("trib_confirm.png", "frame overlay capture"));

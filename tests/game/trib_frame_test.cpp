@@ -1,6 +1,7 @@
 // A tribulation as the frame loop plays it: the darkening's rates, the zoom and the held player.
 #include <gtest/gtest.h>
 
+#include "game/core/quil_trib_confirm.h"
 #include "support/frame_harness.h"
 
 using eng::Json;
@@ -44,6 +45,21 @@ TEST(TribFrame, AfterASuccessTheDarkLiftsSlowlyWhileTheDawnLasts) {
     const eng::Vec2 before = h.main.self_pos;
     h.frames(10);
     EXPECT_GT(h.main.self_pos.x, before.x) << "free again";
+}
+
+TEST(TribFrame, KeyBOpensTheDialogOnlyWhileTheBreakthroughIsOffered) {
+    FrameHarness h;
+    h.enter();
+    h.main._build_trib_confirm(h.loop.root());
+    h.press(eng::Key::B);
+    EXPECT_FALSE(h.main._trib_confirm->visible());
+    h.hud.breakthrough = true;
+    h.press(eng::Key::B);
+    EXPECT_TRUE(h.main._trib_confirm->visible());
+    h.hud.joystick = {1.0f, 0.0f};
+    const eng::Vec2 before = h.main.self_pos;
+    h.frames(10);
+    EXPECT_EQ(h.main.self_pos, before) << "the open dialog holds the player";
 }
 
 }  // namespace
