@@ -1,7 +1,6 @@
 #include "game/core/quil_tribulation.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/audio/sound_player.h"
 #include "game/core/quil_main.h"

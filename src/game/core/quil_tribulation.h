@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/math.h"
 #include "engine/io/json.h"
 
 namespace eng {
