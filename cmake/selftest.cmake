@@ -41,7 +41,8 @@ quil_selftest_mode(bag --bag-only PLATFORM --screenshot={shots})
 quil_selftest_mode(cooldown --cooldown-only PLATFORM --screenshot={shots})
 quil_selftest_mode(minimap --minimap-only PLATFORM --screenshot={shots} --user-dir={user})
 # The signature effects of the bow and the sword, one skill each, and the tribulation's storm sky.
-foreach(mode loi_dieu tinh_ha tien_tran thien_vu lien_chau truy_phong kinh_hong kiem_ha kiem_tran)
+foreach(mode loi_dieu tinh_ha tien_tran thien_vu lien_chau truy_phong kinh_hong kiem_ha kiem_tran
+             trib_cloud)
   string(REPLACE "_" "-" flag ${mode})
   quil_selftest_mode(${mode} --${flag}-only PLATFORM --screenshot={shots})
 endforeach()
