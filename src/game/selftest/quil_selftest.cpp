@@ -10,6 +10,7 @@
 #include "game/panels/quil_panels.h"
 #include "game/selftest/quil_selftest_fx_modes.h"
 #include "game/selftest/quil_selftest_hud_modes.h"
+#include "game/selftest/quil_selftest_groups.h"
 #include "game/selftest/quil_selftest_login_mode.h"
 #include "game/selftest/quil_selftest_ui_modes.h"
 #include "game/world/quil_world.h"
@@ -87,6 +88,8 @@ eng::Task QuilSelftest::run() {
 eng::Task QuilSelftest::_full_run() {
     co_await rig.tree.next_frame();
     co_await rig.tree.next_frame();
+    co_await QuilSelftestSignin::run(*this);
+    co_await QuilSelftestRoutes::run(*this);
     out.full_run_verdict();
     _end(out.exit_code());
 }

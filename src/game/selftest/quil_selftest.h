@@ -24,6 +24,7 @@
 #include "game/selftest/quil_selftest_input.h"
 #include "game/selftest/quil_selftest_out.h"
 #include "game/selftest/quil_selftest_rig.h"
+#include "game/selftest/quil_selftest_steps.h"
 
 class QuilSelftest {
 public:
@@ -70,6 +71,8 @@ public:
     QuilSelftestCapture capture{rig, out};
     /** Clicks at window points, queued as the device's events are. */
     QuilSelftestInput input = QuilSelftestInput::of(rig);
+    /** Direct frame steps, the stick and synthesized touches, for the full run's groups. */
+    QuilSelftestSteps steps{rig};
 
 private:
     eng::Task _full_run();

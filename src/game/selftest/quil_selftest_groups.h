@@ -1,0 +1,38 @@
+#pragma once
+// The groups of the full run, in their order, each one function taking the run. A failed check
+// prints its own text and the run goes on.
+//   quil_selftest_signin.cpp   groups 1–7: sign-in screens and touch focus, the first village,
+//                              ambient life, the chat hub, the first combat, the sect choice,
+//                              the phone-shaped village
+//   quil_selftest_routes.cpp   groups 8–17: the joystick, a ground tap, the quest tracker, idle
+//                              breathing, route guidance and the quest destinations
+#include "engine/core/task.h"
+
+class QuilSelftest;
+
+class QuilSelftestSignin {
+public:
+    /** Groups 1–7. */
+    static eng::Task run(QuilSelftest& s);
+
+    static eng::Task sign_in(QuilSelftest& s);
+    static eng::Task first_village(QuilSelftest& s);
+    static eng::Task ambient_life(QuilSelftest& s);
+    static eng::Task chat_hub(QuilSelftest& s);
+    static eng::Task sect_choice(QuilSelftest& s);
+    static eng::Task phone_village(QuilSelftest& s);
+};
+
+class QuilSelftestRoutes {
+public:
+    /** Groups 8–17. */
+    static eng::Task run(QuilSelftest& s);
+
+    static void joystick_size(QuilSelftest& s);
+    static void ground_tap(QuilSelftest& s);
+    static void analog_stick(QuilSelftest& s);
+    static void dead_zone(QuilSelftest& s);
+    static eng::Task quest_tracker(QuilSelftest& s);
+    static void idle_breathing(QuilSelftest& s);
+    static void quest_tap_dedupe(QuilSelftest& s);
+};
