@@ -4,8 +4,10 @@
 #   quil_selftest_mode(<name> [<user args>...] [PLATFORM <platform args>...])
 # The user arguments (the mode options) follow a literal "--"; the platform's own default to
 # "--selftest". "{shots}" in an argument is a fresh screenshot folder.
-add_executable(quil_selftest_driver ${CMAKE_SOURCE_DIR}/tests/selftest/driver.cpp)
-target_link_libraries(quil_selftest_driver PRIVATE quil_engine)
+add_executable(quil_selftest_driver ${CMAKE_SOURCE_DIR}/tests/selftest/driver.cpp
+  ${CMAKE_SOURCE_DIR}/tests/support/quil_game_server.cpp ${CMAKE_SOURCE_DIR}/tests/support/ws_test_server.cpp)
+target_include_directories(quil_selftest_driver PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(quil_selftest_driver PRIVATE quil_engine Boost::boost OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
 add_dependencies(quil_selftest_driver quil quil_resources)
 
 function(quil_selftest_mode name)
@@ -22,9 +24,9 @@ function(quil_selftest_mode name)
       ${MODE_PLATFORM} ${user_args})
 endfunction()
 
-# The full run; until its groups are built it ends after its two frames.
-quil_selftest_mode(full)
-quil_selftest_mode(full_screenshots PLATFORM --screenshot={shots})
+# The full run, without pictures and with them; it never reaches the game server it is given.
+quil_selftest_mode(full PLATFORM --selftest --server={server})
+quil_selftest_mode(full_screenshots PLATFORM --screenshot={shots} --server={server})
 # Never with a real account: refused before anything is built or connected.
 quil_selftest_mode(autologin_refused PLATFORM --selftest --autologin=u:p)
 # Single-check modes of the interface and the world, each with a screenshot folder.

@@ -46,7 +46,7 @@ struct SelftestRig {
         return *main;
     }
     /** Steps frames until the tree is asked to quit; its exit code, or NO_EXIT. */
-    int run_to_end(int max_frames = 600) {
+    int run_to_end(int max_frames = 2000) {
         if (!loop.frames_until([&] { return loop.tree.quit_requested(); }, max_frames)) return NO_EXIT;
         return loop.tree.exit_code();
     }

@@ -51,14 +51,12 @@ TEST(SelftestRun, TheFirstModeOfTheTableAmongTheUserArgumentsRuns) {
     }
 }
 
-TEST(SelftestRun, TheFullRunEndsWithItsVerdictAndTheLaterScreenshotFolderWins) {
+// The full run itself: selftest_full_run_test.cpp.
+TEST(SelftestRun, TheLaterScreenshotFolderWins) {
     SelftestRig rig;
     QuilMain& main = rig.boot({"--screenshot=a", "--screenshot=b"});
     EXPECT_TRUE(main._selftest);
     EXPECT_EQ(main._screenshot_dir, "b");
-    EXPECT_EQ(rig.run_to_end(), 0);
-    EXPECT_EQ(rig.lines(), (std::vector<std::string>{"[selftest] failed checks=0", "SELFTEST OK"}));
-    EXPECT_EQ(rig.loop.tree.frame_count(), 3u) << "a frame's wait, then the full run's two frames";
 }
 
 TEST(SelftestRun, AModeOptionAloneStartsNothing) {

@@ -14,7 +14,9 @@
 //   - each "[screenshot] <path> (<w>, <h>)" names a file that decodes to that size;
 //   - the home is byte for byte what it was, and the run's temporary user folder is gone;
 //   - with "user-same", {user} holds exactly its seeded files, byte for byte; each
-//     "setting <file> <section> <key> <json>" holds for that settings file of {user}.
+//     "setting <file> <section> <key> <json>" holds for that settings file of {user};
+//   - with "server", "{server}" in an argument is the address of a game server on loopback
+//     that the run must never reach: afterwards no client connected and nothing was received.
 // The child is killed after 240 s, or after the seconds of a "timeout <s>" line.
 // Exit code 0 when everything holds, else 1 with what did not.
 #include <fcntl.h>
@@ -29,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -39,6 +42,7 @@
 #include "engine/io/json.h"
 #include "engine/io/settings.h"
 #include "engine/render/image.h"
+#include "support/quil_game_server.h"
 
 extern char** environ;
 
@@ -72,6 +76,7 @@ struct Expect {
     bool user_same = false;
     std::vector<Setting> settings;
     int timeout_s = TIMEOUT_S;  /**< the child is killed after this */
+    bool server = false;
 };
 
 std::string replace_all(std::string s, const std::string& from, const std::string& to) {
@@ -106,6 +111,7 @@ bool read_expect_line(const std::string& l, Expect& e) {
     else if (l.starts_with("err~ ")) e.err.push_back({l.substr(5), true});
     else if (l.starts_with("never ")) e.never.push_back(l.substr(6));
     else if (l == "user-same") e.user_same = true;
+    else if (l == "server") e.server = true;
     else if (l.starts_with("user ")) {
         const size_t gap = l.find(' ', 5);
         if (gap == std::string::npos) return false;
@@ -268,9 +274,14 @@ int main(int argc, char** argv) {
     }
     for (const auto& [name, bytes] : expect.user_files) eng::write_file_atomic(user / name, bytes);
     const auto user_before = snapshot(user);
+    std::optional<test::QuilGameServer> server;
+    if (expect.server) server.emplace();
     std::vector<std::string> args{argv[1], "--fixed-step"};
-    for (int i = 3; i < argc; ++i)
-        args.push_back(replace_all(replace_all(argv[i], "{shots}", shots.string()), "{user}", user.string()));
+    for (int i = 3; i < argc; ++i) {
+        std::string a = replace_all(replace_all(argv[i], "{shots}", shots.string()), "{user}", user.string());
+        if (server) a = replace_all(a, "{server}", server->url());
+        args.push_back(std::move(a));
+    }
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string_view v = *e;
@@ -298,6 +309,8 @@ int main(int argc, char** argv) {
     check_user_folder(c, expect, user, user_before);
     const int pictures = check_screenshots(c, out, work);
     if (snapshot(home) != home_before) c.fail("the player's home changed");
+    if (server && !server->received().empty()) c.fail("the game server received frames");
+    if (server && server->wait_for_client(test::WsTestServer::Ms(0))) c.fail("the run connected to the game server");
     if (!fs::is_empty(tmp)) c.fail("the run left its temporary folder: " + fs::directory_iterator(tmp)->path().string());
 
     if (c.failures) {

@@ -38,6 +38,8 @@ public:
     eng::Json last(std::string_view type) const;
     /** "enter_ok" answers sent so far; each places the player 10 px further right. */
     int entries() const { return _entries; }
+    /** Until a client has connected (once one has, at once). */
+    bool wait_for_client(WsTestServer::Ms timeout) { return _ws.wait_for_client(timeout); }
     /** Sends one frame to the client on the current connection, as the server pushes updates. */
     void push(const eng::Json& msg) { _ws.send({eng::dump_json(msg)}); }
     /** Closes the current connection with a code, as a server restart would. */

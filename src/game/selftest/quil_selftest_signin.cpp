@@ -103,6 +103,8 @@ eng::Task QuilSelftestSignin::run(QuilSelftest& s) {
 
 eng::Task QuilSelftestSignin::sign_in(QuilSelftest& s) {
     QuilKeyboard::force_enabled = true;
+    // Start-up fits the window to the display; the run's pictures all start from the base window.
+    set_window(s, BASE_WINDOW);
     s.out.keep_out(std::string(QuilSelftestLoginMode::DEMO_PASSWORD));
     QuilMain& main = s.rig.main;
     s.out.line("login screen visible=", main._login_screen && main._login_screen->is_visible_in_tree());
