@@ -19,6 +19,7 @@ public:
     static eng::Task first_village(QuilSelftest& s);
     static eng::Task ambient_life(QuilSelftest& s);
     static eng::Task chat_hub(QuilSelftest& s);
+    static eng::Task first_combat(QuilSelftest& s);
     static eng::Task sect_choice(QuilSelftest& s);
     static eng::Task phone_village(QuilSelftest& s);
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/gui.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
+#include "game/fx/quil_fx_layer.h"
 #include "game/hud/quil_hud.h"
 #include "game/selftest/quil_selftest.h"
 #include "game/selftest/quil_selftest_groups.h"
@@ -26,6 +27,7 @@ constexpr Vec2 BASE_WINDOW{1280, 720};
 constexpr Vec2 PHONE_WINDOW{1560, 720};
 constexpr Vec2 VILLAGE_SQUARE{1920, 1440};
 constexpr std::string_view OTHER_PLAYER = "Vuv Avoru";
+constexpr const char* BOSS_NAME = "Tướng Khỉ Đuôi Cụt";
 
 void set_window(QuilSelftest& s, Vec2 size) {
     if (s.rig.window) s.rig.window->set_pixel_size(int(size.x), int(size.y));
@@ -90,6 +92,30 @@ eng::Task login_pictures(QuilSelftest& s) {
     if (main._create_screen) main._create_screen->hide();
 }
 
+/** The first combat picture's four monsters, the last a boss. */
+Json first_combat_monsters() {
+    const auto monster = [](int id, const char* species, const char* name, int level, Vec2 at, const char* dir,
+                            const char* act, int hp, int hp_max, int element) {
+        return Json{{"id", id},       {"species", species}, {"name", name},     {"level", level},
+                    {"x", at.x},      {"y", at.y},          {"dir", dir},       {"act", act},
+                    {"hp", hp},       {"hpMax", hp_max},    {"element", element}};
+    };
+    Json list = Json::array();
+    list.push_back(monster(101, "cho_hoang", "Chó Hoang", 2, {920, 900}, "left", "run", 24, 34, 2));
+    list.push_back(monster(102, "khi_rung", "Khỉ Rừng", 5, {1080, 1080}, "down", "idle", 110, 110, 2));
+    list.push_back(monster(103, "heo_rung", "Heo Rừng", 8, {620, 1120}, "right", "idle", 180, 180, 5));
+    list.push_back(monster(104, "tuong_khi_duoi_cut", BOSS_NAME, 6, {1180, 820}, "left", "idle", 900, 900, 2));
+    list.back()["boss"] = true;
+    return list;
+}
+
+/** The own player's critical hit of 86 on the dog, against its element. */
+Json first_combat_hit() {
+    return Json{{"t", "combat"},       {"src", 1},          {"srcKind", "player"}, {"target", 101},
+                {"targetKind", "monster"}, {"skill", 1},    {"dmg", 86},           {"crit", true},
+                {"targetHp", 10},      {"targetHpMax", 34}, {"relation", "khac"},  {"elemMod", 1.15}};
+}
+
 }  // namespace
 
 eng::Task QuilSelftestSignin::run(QuilSelftest& s) {
@@ -97,6 +123,7 @@ eng::Task QuilSelftestSignin::run(QuilSelftest& s) {
     co_await first_village(s);
     co_await ambient_life(s);
     co_await chat_hub(s);
+    co_await first_combat(s);
     co_await sect_choice(s);
     co_await phone_village(s);
 }
@@ -167,6 +194,17 @@ eng::Task QuilSelftestSignin::chat_hub(QuilSelftest& s) {
     }
     s.out.check(hud._chat_unread == 0, "unread not cleared on hub open");
     hud._set_chat_open(false);
+}
+
+eng::Task QuilSelftestSignin::first_combat(QuilSelftest& s) {
+    s.fixtures._mock_enter(9, 1, "village_edge", {760, 960}, first_combat_monsters());
+    s.rig.hud.set_boss(BOSS_NAME, 900, 900);
+    s.rig.main.combat_view._on_combat(first_combat_hit());
+    for (const char* text : {"-86", "Bạo kích!", "Khắc!"})
+        s.out.check(s.rig.fx.has_number_containing(text), QuilSelftestOut::text("combat number missing: ", text));
+    co_await s.rig.tree.seconds(0.3);
+    co_await s.capture._capture("combat.png");
+    s.rig.hud.set_boss("", 0, 1);
 }
 
 eng::Task QuilSelftestSignin::sect_choice(QuilSelftest& s) {
