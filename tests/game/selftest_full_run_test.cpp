@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "engine/ui/panel.h"
 #include "game/hud/quil_hud.h"
@@ -17,12 +18,6 @@
 
 namespace {
 
-/** The run forces the in-game keyboard on for the rest of the process; a test puts it back. */
-struct KeyboardPutBack {
-    bool was = QuilKeyboard::force_enabled;
-    ~KeyboardPutBack() { QuilKeyboard::force_enabled = was; }
-};
-
 bool has_line(const SelftestRig& rig, const std::string& line) {
     for (const std::string& l : rig.log.lines) {
         if (l == line) return true;
@@ -33,8 +28,9 @@ bool has_line(const SelftestRig& rig, const std::string& line) {
 }  // namespace
 
 TEST(SelftestFullRun, EveryGroupRunsToTheVerdictWithNoCheckFailed) {
-    KeyboardPutBack keyboard;
-    SelftestRig rig;
+    ASSERT_FALSE(QuilKeyboard::force_enabled);
+    auto owned = std::make_unique<SelftestRig>();
+    SelftestRig& rig = *owned;
     rig.boot({"--selftest"});
     ASSERT_EQ(rig.run_to_end(), 0);
     const std::vector<std::string> lines = rig.lines();
@@ -51,10 +47,12 @@ TEST(SelftestFullRun, EveryGroupRunsToTheVerdictWithNoCheckFailed) {
     EXPECT_FALSE(rig.main->_create_screen->visible());
     EXPECT_FALSE(rig.main->hud_view->_chat_open);
     EXPECT_FALSE(rig.main->hud_view->tracker()._quest_collapsed) << "the tracker's state is put back";
+    EXPECT_TRUE(QuilKeyboard::force_enabled) << "forced on for the rest of the run";
+    owned.reset();
+    EXPECT_FALSE(QuilKeyboard::force_enabled) << "and put back with the run";
 }
 
 TEST(SelftestFullRun, AChatOpenAtTheStartFailsTheHubChecksWithTheirTexts) {
-    KeyboardPutBack keyboard;
     SelftestRig rig;
     QuilMain& main = rig.boot({"--selftest"});
     // Opened before the village entry, the chat counts no unread line and is shown in group 4.

@@ -123,18 +123,19 @@ TEST(StartupScene, AutologinValuesAreValidatedLikeATypedLogin) {
     }
 }
 
-TEST(StartupScene, SelfTestRunsAFrameLaterAndEndsWithCodeZero) {
+TEST(StartupScene, SelfTestRunsAFrameLaterAndTheFullRunEndsWithCodeZero) {
     for (const char* arg : {"--selftest", "--screenshot=shots"}) {
         StartedMain s({arg});
         EXPECT_TRUE(s.main->_selftest) << arg;
         EXPECT_FALSE(s.tree.quit_requested()) << "start-up does not wait for the run";
         EXPECT_EQ(s.tree.running_tasks(), 1u);
-        // A frame's wait, then the full run's two frames.
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_FALSE(s.tree.quit_requested()) << arg << " frame " << i;
-            s.tree.step(0.016);
-        }
-        EXPECT_TRUE(s.tree.quit_requested()) << arg;
+        s.tree.step(0.016);
+        EXPECT_FALSE(s.tree.quit_requested()) << arg << ": a frame's wait first";
+        // Captures wait for drawn frames, which nothing draws here: only the run without
+        // pictures is run to its end.
+        if (std::string_view(arg) != "--selftest") continue;
+        for (int i = 0; i < 2000 && !s.tree.quit_requested(); ++i) s.tree.step(0.016);
+        EXPECT_TRUE(s.tree.quit_requested());
         EXPECT_EQ(s.tree.exit_code(), 0);
     }
 }

@@ -13,6 +13,7 @@
 #include "game/selftest/quil_selftest_groups.h"
 #include "game/selftest/quil_selftest_login_mode.h"
 #include "game/selftest/quil_selftest_ui_modes.h"
+#include "game/ui/quil_keyboard.h"
 #include "game/world/quil_world.h"
 
 namespace {
@@ -65,10 +66,13 @@ const QuilSelftest::ModeRow* QuilSelftest::choose_mode(const QuilCommandLine& ar
     return nullptr;
 }
 
-QuilSelftest::QuilSelftest(QuilMain& main) : rig(QuilSelftestRig::gather(main)) {
+QuilSelftest::QuilSelftest(QuilMain& main)
+    : rig(QuilSelftestRig::gather(main)), _keyboard_forced_before(QuilKeyboard::force_enabled) {
     out.keep_out(main._password);
     out.keep_out(main._credential_key());
 }
+
+QuilSelftest::~QuilSelftest() { QuilKeyboard::force_enabled = _keyboard_forced_before; }
 
 eng::Task QuilSelftest::run() {
     co_await rig.tree.next_frame();

@@ -55,6 +55,8 @@ public:
     };
 
     explicit QuilSelftest(QuilMain& main);
+    /** Puts back the in-game keyboard's forcing, which the full run turns on for its rest. */
+    ~QuilSelftest();
     QuilSelftest(const QuilSelftest&) = delete;
     QuilSelftest& operator=(const QuilSelftest&) = delete;
 
@@ -76,6 +78,7 @@ public:
 
 private:
     eng::Task _full_run();
+    bool _keyboard_forced_before;  /**< QuilKeyboard::force_enabled when the run was made */
     /** Asks the tree to end the process after this frame, every stream flushed. */
     void _end(int code);
 };
