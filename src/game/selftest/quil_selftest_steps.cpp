@@ -37,7 +37,10 @@ void QuilSelftestSteps::place_self(eng::Vec2 pos, eng::Vec2 cam) {
     _rig.world.set_cam_target(cam, true);
 }
 
-void QuilSelftestSteps::story_refresh() { _rig.main._update_objective(); }
+void QuilSelftestSteps::story_refresh() {
+    _rig.main.story._derive_story_phase();
+    _rig.main.story._update_objective();
+}
 
 eng::Vec2 QuilSelftestSteps::centre_of(const eng::Control& c) { return c.global_rect().center(); }
 
