@@ -197,11 +197,11 @@ TEST(AutoHunt, TheSwitchIsRefusedDuringTheOwnTribulationAndDeathTurnsItOffQuietl
 TEST(AutoHunt, HeldKeysOnlyStopAnApproachAndARouteAndADialoguePausesEverything) {
     AutoRig h;
     h.main.motion._approach_target = true;
-    h.main._path_active = true;
+    h.main.route._path_active = true;
     h.hold(eng::Key::W);
     h.frames(10);
     EXPECT_FALSE(h.main.motion._approach_target);
-    EXPECT_FALSE(h.main._path_active);
+    EXPECT_FALSE(h.main.route._path_active);
     EXPECT_EQ(h.main.self_pos, START) << "AUTO plays; the key moves nothing";
     h.release(eng::Key::W);
 

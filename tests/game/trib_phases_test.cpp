@@ -55,7 +55,7 @@ protected:
 
 TEST_F(TribPhases, OwnGatherLocksThePlayerAndGathersTheSky) {
     h.main.autohunt.auto_on = true;
-    h.main._path_active = true;
+    h.main.route._path_active = true;
     h.main.motion._approach_target = true;
     h.main.motion._dodge_v = {300, 0};
     h.main.motion._dash_v = {0, 200};
@@ -73,7 +73,7 @@ TEST_F(TribPhases, OwnGatherLocksThePlayerAndGathersTheSky) {
     EXPECT_DOUBLE_EQ(h.world.zoom_target, 0.42);
     EXPECT_FALSE(h.main.autohunt.auto_on);
     EXPECT_EQ(h.log.count("toast"), 0u) << "AUTO goes off without a word";
-    EXPECT_FALSE(h.main._path_active);
+    EXPECT_FALSE(h.main.route._path_active);
     EXPECT_FALSE(h.main.motion._approach_target);
     EXPECT_EQ(h.main.motion._dodge_v, eng::Vec2{});
     EXPECT_EQ(h.main.motion._dash_v, eng::Vec2{});

@@ -294,6 +294,12 @@ void FakeWorld::set_quest_spots(const Json& spots) {
     quest_spots = spots;
 }
 
+void FakeWorld::set_path_marker(eng::Vec2 at, std::string_view label) {
+    _log.add("set_path_marker", [&] { return Json{{"x", at.x}, {"y", at.y}, {"label", label}}; });
+    marker = at;
+    marker_label = label;
+}
+
 // ---- HUD, panels, network, screens, sect choice ----------------------------------------------
 
 void RecordingHud::set_self(const eng::JsonRef& state) {

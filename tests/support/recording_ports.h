@@ -195,6 +195,9 @@ public:
     QuilNpcNear nearest_npc(eng::Vec2 pos, double max_dist) const override;
     eng::Json quest_spots = eng::Json::array();
     void set_quest_spots(const eng::Json& spots) override;
+    eng::Vec2 marker{-99999.0f, -99999.0f};  /**< the route marker, as last set */
+    std::string marker_label;
+    void set_path_marker(eng::Vec2 at, std::string_view label) override;
     QuilFxPort& fx() override { return _fx; }
     eng::Vec2 map_size() const override { return {width, height}; }
     const eng::Json& map_portals() const override { return portal_list; }
@@ -359,7 +362,14 @@ public:
     double mount_speed(std::string_view mount, std::string_view) const override {
         return mount.empty() ? 1.0 : sword_speed;
     }
-    std::vector<QuilNpcSpot> td_npcs(std::string_view) const override { return npcs; }
+    /** Rosters by map; a map not listed has the roster `npcs`. */
+    std::map<std::string, std::vector<QuilNpcSpot>, std::less<>> map_npcs;
+    std::vector<QuilNpcSpot> td_npcs(std::string_view map_id) const override {
+        auto it = map_npcs.find(map_id);
+        return it == map_npcs.end() ? npcs : it->second;
+    }
+    eng::Json map_list = eng::Json::array();  /**< the document's maps */
+    const eng::Json& maps() const override { return map_list; }
     // The mount rules are built in, so the double answers with the real ones.
     bool mount_unlocked(std::string_view mount, int level, int story, bool preview) const override {
         return _real.mount_unlocked(mount, level, story, preview);

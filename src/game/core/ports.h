@@ -181,6 +181,8 @@ public:
     virtual QuilNpcNear nearest_npc(eng::Vec2 pos, double max_dist) const = 0;
     /** The quest_spot records to draw and pick, in place of the last list. */
     virtual void set_quest_spots(const eng::Json& spots) = 0;
+    /** The route marker on the ground; (-99999, -99999) and "" take it away. */
+    virtual void set_path_marker(eng::Vec2 at, std::string_view label) = 0;
     /** The own level, for the level tone of portal signs. */
     virtual void set_player_level(int level) = 0;
     virtual QuilFxPort& fx() = 0;
@@ -351,6 +353,9 @@ public:
     virtual double mount_speed(std::string_view mount, std::string_view phi_kiem) const = 0;
     /** The characters that stand on a map, positions in world px. */
     virtual std::vector<QuilNpcSpot> td_npcs(std::string_view map_id) const = 0;
+    /** The document's map records in document order ("spawn" as stored, unscaled); an empty list
+     *  without a document. */
+    virtual const eng::Json& maps() const = 0;
     /** Whether the player may ride that mount ("" always) at that level and story step. */
     virtual bool mount_unlocked(std::string_view mount, int level, int story, bool preview) const = 0;
     /** The level that unlocks a mount; 0 for none. */

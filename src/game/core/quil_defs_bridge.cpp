@@ -31,6 +31,7 @@ double QuilDefsBridge::mount_speed(std::string_view mount, std::string_view phi_
     return QuilDefs::mount_speed(mount, phi_kiem);
 }
 std::vector<QuilNpcSpot> QuilDefsBridge::td_npcs(std::string_view map_id) const { return QuilDefs::td_npcs(map_id); }
+const eng::Json& QuilDefsBridge::maps() const { return eng::read_arr(QuilDefs::data(), "maps"); }
 bool QuilDefsBridge::mount_unlocked(std::string_view mount, int level, int story, bool preview) const {
     return QuilDefs::mount_unlocked(mount, level, story, preview ? QuilMountPreview::On : QuilMountPreview::Off);
 }

@@ -21,6 +21,7 @@ public:
     eng::Color element_color(int element) const override;
     double mount_speed(std::string_view mount, std::string_view phi_kiem) const override;
     std::vector<QuilNpcSpot> td_npcs(std::string_view map_id) const override;
+    const eng::Json& maps() const override;
     bool mount_unlocked(std::string_view mount, int level, int story, bool preview) const override;
     int mount_unlock_level(std::string_view mount) const override;
     std::string mount_name(std::string_view mount) const override;

@@ -18,6 +18,7 @@
 //     quil_interact.cpp)            the first-level ceremony
 //   trib (quil_tribulation*.*)      the breakthrough offer, every tribulation in view, the own
 //                                   lock, the heartbeat and stingers
+//   route (quil_route*.*)           route guidance to the quest's goal
 //
 // The rest of the class is split by concern over the quil_main_*.cpp files, each opening
 // with what it holds; quil_main_hooks.cpp holds the operations of features not built yet.
@@ -47,6 +48,7 @@
 #include "game/core/quil_hud_feed.h"
 #include "game/core/quil_motion.h"
 #include "game/core/quil_own_actions.h"
+#include "game/core/quil_route.h"
 #include "game/core/quil_sounds.h"
 #include "game/core/quil_story.h"
 #include "game/core/quil_tribulation.h"
@@ -145,6 +147,7 @@ public:
     QuilStory story{*this};
     QuilDialogue dialogue{*this};
     QuilTribulation trib{*this};
+    QuilRoute route{*this};
 
     // ---- the frame (quil_main.cpp) and the game view's keys (quil_main_keys.cpp) ------------
     /** One frame step; tests and the self-test call it directly, many times in a row. */
@@ -277,15 +280,7 @@ public:
     /** The actor's position raised by 84 px, else the fallback. */
     static eng::Vec2 _actor_world_pos(const QuilActorPort* actor, eng::Vec2 fallback);
 
-    // ---- route guidance ---------------------------------------------------------------------
-    bool _path_active = false;
-    std::string _path_label;          /**< the route's destination label */
-    /** One step along the route: the movement for this frame. */
-    eng::Vec2 _path_tick(double dt);
-    /** Stops the route, with a toast when msg is not empty. */
-    void _path_cancel(std::string_view msg = {});
-
-    // ---- talks and the quest destination (built with their features) ----------------------
+    // ---- talks (built with their feature) ------------------------------------------------
     /** A quest point tapped, or taken by the interact action. */
     void _on_spot_tapped(const Json& spot);
     void _talk_npc(std::string_view npc_id);
@@ -383,9 +378,6 @@ private:
     void _drop_corpse(const PendingRemoval& r);
     void _on_dead(const Json& msg);
     void _on_respawned(const Json& msg);
-
-    // quil_main_hooks.cpp: features built elsewhere
-    bool _path_plan_leg();
 
     // quil_main_settings.cpp
     /** The per-user folder; none for a controller made without a start-up environment. */

@@ -72,7 +72,9 @@ void QuilMain::_on_map_change(const Json& msg) {
     story._derive_story_phase();
     story._maybe_battle_dialogue();
     story._update_objective();
-    if (_path_active && !_path_plan_leg()) _path_cancel("Không tìm được đường tiếp đến " + _path_label + ".");
+    if (route._path_active && !route._path_plan_leg()) {
+        route._path_cancel("Không tìm được đường tiếp đến " + route._path_label + ".");
+    }
 }
 
 void QuilMain::_set_map(const Json& info, bool keep_self) {

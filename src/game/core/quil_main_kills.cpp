@@ -105,7 +105,7 @@ void QuilMain::_on_dead(const Json& msg) {
     hud->hide_tribulation();
     trib._trib_drop_self();
     autohunt._set_auto_silent(false);
-    _path_cancel();
+    route._path_cancel();
     casting._clear_target();
     feedback._hurt_flash = 1.0;
     feedback._add_shake(7.0, 0.4);

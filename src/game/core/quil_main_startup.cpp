@@ -139,6 +139,7 @@ void QuilMain::_connect_hud() {
     hud_view->menu_pressed.connect_forever([this](std::string_view which) { _on_menu(which); });
     hud_view->chat_send.connect_forever([this](std::string_view text) { net->send(QuilRequests::chat(text)); });
     hud_view->quest_claim_pressed.connect_forever([this] { net->send(QuilRequests::quest_claim()); });
+    hud_view->quest_tapped.connect_forever([this] { route._quest_hint(); });
     hud_view->attack_pressed.connect_forever([this] { casting._try_attack(0); });
     hud_view->skill_pressed.connect_forever([this](int idx) { casting._try_attack(idx); });
     hud_view->potion_pressed.connect_forever([this](std::string_view kind) { casting._use_potion(kind); });

@@ -58,14 +58,14 @@ Vec2 QuilMotion::_movement(double dt) {
     if (joystick.length() > MIN_INPUT) mv = joystick;
     if (mv.length() > MIN_INPUT) {
         _approach_target = false;
-        if (_main._path_active) _main._path_cancel();
+        if (_main.route._path_active) _main.route._path_cancel();
     }
     if (_main.autohunt.auto_on) {
         // AUTO plays for the player: the input above only stopped an approach and a route.
-        if (_main._path_active) _main._path_cancel();
+        if (_main.route._path_active) _main.route._path_cancel();
         return finite_or_zero(_main.autohunt._auto_tick(dt));
     }
-    if (_main._path_active && mv.length() < MIN_INPUT) mv = finite_or_zero(_main._path_tick(dt));
+    if (_main.route._path_active && mv.length() < MIN_INPUT) mv = finite_or_zero(_main.route._path_tick(dt));
     _approach(mv);
     return mv;
 }

@@ -246,7 +246,7 @@ void QuilTribulation::_trib_lock_self(int bolt, int bolts, std::string_view phas
     _main._self_tribulating = true;
     _main.world->set_zoom_target(QuilWorldPort::TRIB_ZOOM);
     _main.autohunt._set_auto_silent(false);
-    _main._path_cancel();
+    _main.route._path_cancel();
     QuilMotion& motion = _main.motion;
     motion._approach_target = false;
     motion._has_move_target = false;

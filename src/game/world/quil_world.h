@@ -200,6 +200,10 @@ public:
     // ---- the rest of the port ---------------------------------------------------------------
     void set_visible(bool v) override { eng::Node::set_visible(v); }
     void set_player_level(int level) override { player_level = level; }
+    void set_path_marker(eng::Vec2 at, std::string_view label) override {
+        path_marker = at;
+        path_marker_label = label;
+    }
     QuilFxPort& fx() override;
     eng::TextureRegion char_tex(int sect, std::string_view gender) const override;
     eng::Vec2 map_size() const override { return {float(map_w), float(map_h)}; }
