@@ -5,17 +5,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
-#include "engine/core/clock.h"
-#include "engine/scene/scene_tree.h"
 #include "game/core/quil_astar.h"
-#include "game/core/quil_defs_bridge.h"
-#include "game/core/quil_main.h"
-#include "game/world/quil_world.h"
 #include "plain_line.h"
-#include "support/recording_ports.h"
+#include "support/world_main_rig.h"
 
 namespace {
 
@@ -48,19 +42,9 @@ void route_astar(benchmark::State& state) {
 }
 
 void route_path_tick(benchmark::State& state) {
-    eng::SceneTree tree;
-    eng::Clock clock_ms{eng::ClockMode::Manual};
-    tree.use_clock(clock_ms);
-    QuilWorld* world = tree.root().make_child<QuilWorld>();
-    CallLog log;
-    log.keep_args = false;
-    RecordingHud hud{log};
-    RecordingPanels panels{log};
-    RecordingNet net{log};
-    RecordingScreens screens{log};
-    QuilDefsBridge defs;
-    ManualClock clock;
-    auto main = std::make_unique<QuilMain>(QuilMainPorts{&net, world, &hud, &panels, &screens, &defs, &clock});
+    WorldMainRig rig;
+    rig.log.keep_args = false;
+    QuilMain* main = rig.main.get();
     const eng::Vec2 start{640.0f, 1000.0f};  // below a house: the straight way north is blocked
     main->_on_message(eng::Json{{"t", "enter_ok"},
                                 {"self", {{"id", 7}, {"level", 30}, {"hp", 100}, {"hpMax", 100},

@@ -3,32 +3,26 @@
 // forest map to the wild dogs once the map change comes in.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "engine/core/clock.h"
-#include "engine/scene/scene_tree.h"
-#include "game/core/quil_defs_bridge.h"
-#include "game/core/quil_main.h"
 #include "game/defs/quil_defs.h"
-#include "game/world/quil_world.h"
-#include "support/recording_ports.h"
+#include "support/world_main_rig.h"
 
 using eng::Json;
 using eng::Vec2;
 
 namespace {
 
-class RouteWorldTest : public ::testing::Test {
-protected:
-    RouteWorldTest() {
+/** The packaged document, loaded before the rig's controller is made. */
+struct PackagedDocument {
+    PackagedDocument() {
         QuilDefs::set_paths(std::string(QUIL_RESOURCE_DIR) + "/data/defs.json", "");
         QuilDefs::reload_for_tests();
-        tree.use_clock(clock_ms);
-        world = tree.root().make_child<QuilWorld>();
-        world->reseed(5);
-        main = std::make_unique<QuilMain>(QuilMainPorts{&net, world, &hud, &panels, &screens, &defs, &clock});
     }
+};
+
+class RouteWorldTest : public ::testing::Test, protected PackagedDocument, protected WorldMainRig {
+protected:
     ~RouteWorldTest() override { QuilDefs::reload_for_tests(); }
 
     /** The document's record of a map, as the server's map record. */
@@ -52,18 +46,6 @@ protected:
         const Json& t = log.last("toast");
         return eng::read_str(t, "text");
     }
-
-    eng::SceneTree tree;
-    eng::Clock clock_ms{eng::ClockMode::Manual};
-    QuilWorld* world = nullptr;
-    CallLog log;
-    RecordingHud hud{log};
-    RecordingPanels panels{log};
-    RecordingNet net{log};
-    RecordingScreens screens{log};
-    QuilDefsBridge defs;
-    ManualClock clock;
-    std::unique_ptr<QuilMain> main;
 };
 
 }  // namespace
