@@ -285,8 +285,6 @@ public:
     void _on_spot_tapped(const Json& spot);
     void _talk_npc(std::string_view npc_id);
     void _talk_elder();
-    /** Where the current quest leads: {map, label, pos}; empty when unknown. */
-    Json _quest_destination() const;
 
     // ---- story and talk ---------------------------------------------------------------------
     int story_step = 0;               /**< opening-story step 0..28 */

@@ -8,4 +8,3 @@ using eng::Json;
 void QuilMain::_on_spot_tapped(const Json&) {}
 void QuilMain::_talk_npc(std::string_view) {}
 void QuilMain::_talk_elder() {}
-Json QuilMain::_quest_destination() const { return Json::object(); }

@@ -101,10 +101,6 @@ private:
     QuilRouteDest _opening_dest(const eng::Json& q) const;
     std::optional<QuilRouteDest> _return_dest(const eng::Json& q, std::string_view omap) const;
     QuilRouteDest _giver_dest(const eng::Json& q, std::string_view omap, std::string_view label) const;
-    /** The quest character's name, placeholders resolved; with ret the return giver's. */
-    std::string _npc_name(const eng::Json& q, bool ret) const;
-    /** "sect_master" is the own sect's representative; other ids stay. */
-    std::string _resolve_npc(std::string_view npc_id) const;
     /** The first document map with that id; null: none. */
     const eng::Json* _doc_map(std::string_view map_id) const;
 

@@ -43,7 +43,7 @@ QuilRouteDest QuilRoute::_opening_dest(const Json& q) const {
     const Json& obj = eng::read_obj(q, "objective");
     const std::string type = eng::read_str(obj, "type");
     const std::string omap = text_or(obj, "map", text_or(q, "map", _main.world->map_id()));
-    const std::string label = text_or(q, "title", DEFAULT_LABEL);
+    const std::string label = _main.story._resolve_text(text_or(q, "title", DEFAULT_LABEL));
     const int prog = eng::read_int(_main._state(), "storyProg", 0);
 
     if (auto back = _return_dest(q, omap)) return *back;
@@ -68,7 +68,7 @@ QuilRouteDest QuilRoute::_opening_dest(const Json& q) const {
 std::optional<QuilRouteDest> QuilRoute::_return_dest(const Json& q, std::string_view omap) const {
     const std::string ret = eng::read_str(q, "returnNpc");
     if (eng::read_int(_main._state(), "storyPhase", 0) != 1 || ret.empty()) return std::nullopt;
-    return _npc_quest_dest(text_or(q, "returnMap", omap), ret, _npc_name(q, true));
+    return _npc_quest_dest(text_or(q, "returnMap", omap), ret, _main.story._quest_npc_name(q, true));
 }
 
 QuilRouteDest QuilRoute::_giver_dest(const Json& q, std::string_view omap, std::string_view label) const {
@@ -76,7 +76,7 @@ QuilRouteDest QuilRoute::_giver_dest(const Json& q, std::string_view omap, std::
     const bool to_return = eng::read_str(eng::read_obj(q, "objective"), "type") == "talk" && !ret.empty();
     const std::string npc = to_return ? ret : eng::read_str(q, "npc");
     const std::string map = to_return ? text_or(q, "returnMap", omap) : text_or(q, "giverMap", text_or(q, "map", omap));
-    if (auto giver = _npc_quest_dest(map, npc, _npc_name(q, to_return))) return *giver;
+    if (auto giver = _npc_quest_dest(map, npc, _main.story._quest_npc_name(q, to_return))) return *giver;
     return {std::string(omap), std::string(label), _map_spawn_dest(omap)};
 }
 
@@ -99,7 +99,7 @@ Vec2 QuilRoute::_map_spawn_dest(std::string_view map_id) const {
 
 std::optional<QuilRouteDest> QuilRoute::_npc_quest_dest(std::string_view map_id, std::string_view npc_id,
                                                         std::string_view label) const {
-    const std::string id = _resolve_npc(npc_id);
+    const std::string id = _main.story._resolve_quest_npc(npc_id);
     std::string map(map_id);
     Vec2 at = _npc_dest(map, id);
     for (const Json& rec : _main.defs().maps()) {
@@ -132,16 +132,6 @@ const Json* QuilRoute::_doc_map(std::string_view map_id) const {
         if (rec.is_object() && eng::read_str(rec, "id") == map_id) return &rec;
     }
     return nullptr;
-}
-
-std::string QuilRoute::_npc_name(const Json& q, bool ret) const {
-    const std::string giver = eng::read_str(q, "npcName");
-    return ret ? text_or(q, "returnNpcName", giver) : giver;
-}
-
-std::string QuilRoute::_resolve_npc(std::string_view npc_id) const {
-    if (npc_id != "sect_master") return std::string(npc_id);
-    return "sect_rep_" + std::to_string(std::max(1, eng::read_int(_main._state(), "sect", 1)));
 }
 
 // ---- the portal route ----------------------------------------------------------------------------

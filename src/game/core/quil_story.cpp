@@ -216,12 +216,9 @@ std::string QuilStory::_strip_text(const Json& q) const {
 }
 
 std::string QuilStory::_destination_suffix() const {
-    const Json dest = _main._quest_destination();
-    if (!dest.is_object() || dest.empty()) return {};
-    const std::string here = _main.world->map_id();
-    const std::string map = eng::read_str(dest, "map", here);
-    if (map == here) return {};
-    return " → Ở " + _main.defs().map_name(map) + " (bấm bảng nhiệm vụ để tìm đường)";
+    const auto dest = _main.route._quest_destination();
+    if (!dest || dest->map == _main.world->map_id()) return {};
+    return " → Ở " + _main.defs().map_name(dest->map) + " (bấm bảng nhiệm vụ để tìm đường)";
 }
 
 // ---- narration ---------------------------------------------------------------------------------
