@@ -34,6 +34,7 @@ struct DestRig : FrameHarness {
         defs.map_npcs["assembly"] = {{"elder", "Trưởng lão", "", "", 1700, 900, 0},
                                      {"hunter", "Hứa Liệp Phong", "", "", 600, 700, 0}};
         enter({640, 1152});
+        main.story_step = 0;  // the opening quest numbered 1 leads
     }
     void quest(const Json& q) { defs.quests = Json::array({q}); }
 };

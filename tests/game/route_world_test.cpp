@@ -37,6 +37,8 @@ protected:
                            {"self", {{"id", 7}, {"level", 5}, {"sect", 0}, {"hp", 100}, {"hpMax", 100},
                                      {"story", story}, {"x", at.x}, {"y", at.y}}},
                            {"map", map_info("village")}});
+        // The map's arrival narration holds the player still; dismissed as with Esc.
+        main->dialogue._dialogue_close();
     }
     void step() {
         main->_frame_step(1.0 / 60.0);

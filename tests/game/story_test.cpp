@@ -125,6 +125,26 @@ TEST(Story, TheStripAndTheTrackerSayWhereTheQuestStands) {
     }
 }
 
+TEST(Story, TheStripOfAQuestOnAnotherMapSaysWhereAndHowToGetThere) {
+    struct Case {
+        const char* what;
+        Json quest;
+        const char* strip;
+    } cases[] = {
+        {"a hunt on another map", quest(3, {{"type", "kill"}, {"map", "forest"}}),
+         "Dẫn đường 3/8 · T — D → Ở Map(forest) (bấm bảng nhiệm vụ để tìm đường)"},
+        {"a spot on another map", quest(3, {{"type", "reach"}, {"map", "forest"}, {"x", 5}, {"y", 6}}),
+         "Dẫn đường 3/8 · T — D → Ở Map(forest) (bấm bảng nhiệm vụ để tìm đường)"},
+        {"a hunt on this map", quest(3, {{"type", "kill"}, {"map", "village"}}), "Dẫn đường 3/8 · T — D"},
+    };
+    for (const Case& c : cases) {
+        StoryRig h;
+        h.enter("village", Json::object(), c.quest);
+        EXPECT_EQ(h.strip(), c.strip) << c.what;
+        EXPECT_EQ(h.tracker()["objective"], "D") << c.what << ": the tracker has no note";
+    }
+}
+
 TEST(Story, AnActionQuestCountsPressesInTheStripAndTheStoryInTheTracker) {
     StoryRig h;
     h.enter("village", {{"storyProg", 1}}, quest(4, {{"type", "action"}, {"target", 5}}));
