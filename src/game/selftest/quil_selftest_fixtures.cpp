@@ -49,6 +49,16 @@ QuilSelftestFixtures::MapSize QuilSelftestFixtures::map_size(std::string_view ma
     return {2816, 1920, false};
 }
 
+Json QuilSelftestFixtures::_mock_monster(int64_t id, std::string_view species, std::string_view name, int level,
+                                         eng::Vec2 pos, int hp, int element, std::string_view dir) {
+    Json m{{"id", id},     {"species", species}, {"name", name}, {"level", level},
+           {"x", pos.x},   {"y", pos.y},         {"act", "idle"}, {"hp", hp},
+           {"hpMax", hp}};
+    if (!dir.empty()) m["dir"] = dir;
+    if (element >= 0) m["element"] = element;
+    return m;
+}
+
 Json QuilSelftestFixtures::_mock_self(int level, int sect, std::string_view map_id, eng::Vec2 pos,
                                       const Json& visual) {
     const bool given = visual.is_object() && !visual.empty();

@@ -34,6 +34,11 @@ public:
     static Json _mock_gear(int64_t uid, std::string_view slot, int tier, int grade, int enhance);
     /** n entries "slot0".. each {"enhance": enhance}: only for the foot-ring rule. */
     static Json _mock_foot_set(int n, int enhance);
+    /** A monster_entry record, "act" "idle"; an empty dir or an element below 0 leaves the key out. */
+    static Json _mock_monster(int64_t id, std::string_view species, std::string_view name, int level, eng::Vec2 pos,
+                              int hp, int element = 2, std::string_view dir = "down");
+    /** The dog of the movement and mount groups: "Chó Hoang", level 2, 34 hp. */
+    static Json _mock_dog(int64_t id, eng::Vec2 pos) { return _mock_monster(id, "cho_hoang", "Chó Hoang", 2, pos, 34); }
     /** The fabricated "enter_ok": own state, map record, the other player (id 2) and monsters. */
     static Json _mock_enter_msg(int level, int sect, std::string_view map_id, eng::Vec2 pos,
                                 const Json& monsters, const Json& visual);

@@ -6,6 +6,8 @@
 //                              the phone-shaped village
 //   quil_selftest_routes.cpp   groups 8–17: the joystick, a ground tap, the quest tracker, idle
 //                              breathing, route guidance and the quest destinations
+//   quil_selftest_movement.cpp groups 18–21: collision with a house, eight-way movement, the
+//                              dodge, AUTO steering
 #include "engine/core/task.h"
 
 class QuilSelftest;
@@ -36,4 +38,17 @@ public:
     static eng::Task quest_tracker(QuilSelftest& s);
     static void idle_breathing(QuilSelftest& s);
     static void quest_tap_dedupe(QuilSelftest& s);
+};
+
+class QuilSelftestMovement {
+public:
+    /** Groups 18–21, by direct frame steps. */
+    static void run(QuilSelftest& s);
+
+    static void house_collision(QuilSelftest& s);
+    /** Group 18 after its entry: four seconds of full tilt north, from wherever the player is. */
+    static void walk_north(QuilSelftest& s);
+    static void diagonal(QuilSelftest& s);
+    static void dodge(QuilSelftest& s);
+    static void auto_steering(QuilSelftest& s);
 };
