@@ -95,6 +95,7 @@ eng::Task QuilSelftest::_full_run() {
     co_await QuilSelftestSignin::run(*this);
     co_await QuilSelftestRoutes::run(*this);
     QuilSelftestMovement::run(*this);
+    co_await QuilSelftestMounts::run(*this);
     out.full_run_verdict();
     _end(out.exit_code());
 }

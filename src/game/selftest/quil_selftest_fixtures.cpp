@@ -49,6 +49,34 @@ QuilSelftestFixtures::MapSize QuilSelftestFixtures::map_size(std::string_view ma
     return {2816, 1920, false};
 }
 
+Json QuilSelftestFixtures::_mock_look(char which) {
+    struct Row {
+        char id;
+        int robe, type, tier, grade, enhance;
+        bool flying;
+        const char* skin;
+        const char* mount;  // null: no "mount" key
+    };
+    static constexpr Row ROWS[] = {{'A', 2, 5, 2, 3, 10, true, "m4", nullptr},
+                                   {'B', 2, 1, 2, 3, 10, true, "tc", "sword"},
+                                   {'C', 1, 1, 1, 2, 5, false, "tc", "sword"},
+                                   {'D', 2, 1, 2, 3, 10, false, "tc", ""}};
+    const Row* r = &ROWS[0];
+    for (const Row& row : ROWS) {
+        if (row.id == which) r = &row;
+    }
+    Json look{{"robeTier", r->robe},
+              {"weapon", {{"type", r->type}, {"tier", r->tier}, {"grade", r->grade}, {"enhance", r->enhance}}},
+              {"backart", nullptr},
+              {"wheel", nullptr},
+              {"flying", r->flying},
+              {"pk", false},
+              {"skin", r->skin},
+              {"palmMark", true}};
+    if (r->mount) look["mount"] = r->mount;
+    return look;
+}
+
 Json QuilSelftestFixtures::_mock_monster(int64_t id, std::string_view species, std::string_view name, int level,
                                          eng::Vec2 pos, int hp, int element, std::string_view dir) {
     Json m{{"id", id},     {"species", species}, {"name", name}, {"level", level},

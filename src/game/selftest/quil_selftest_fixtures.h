@@ -34,6 +34,9 @@ public:
     static Json _mock_gear(int64_t uid, std::string_view slot, int tier, int grade, int enhance);
     /** n entries "slot0".. each {"enhance": enhance}: only for the foot-ring rule. */
     static Json _mock_foot_set(int n, int enhance);
+    /** The looks of the mount and wardrobe groups: 'A' the flying swordsman, 'B' a saber on the
+     *  sword in the sect outfit, 'C' a saber rider, 'D' a saber on foot in the sect outfit. */
+    static Json _mock_look(char which);
     /** A monster_entry record, "act" "idle"; an empty dir or an element below 0 leaves the key out. */
     static Json _mock_monster(int64_t id, std::string_view species, std::string_view name, int level, eng::Vec2 pos,
                               int hp, int element = 2, std::string_view dir = "down");

@@ -8,6 +8,9 @@
 //                              breathing, route guidance and the quest destinations
 //   quil_selftest_movement.cpp groups 18–21: collision with a house, eight-way movement, the
 //                              dodge, AUTO steering
+//   quil_selftest_mounts.cpp   groups 22–28: the flying sword, the sword mount and outfit rules,
+//                              the top sword's trail, an old beast mount, AUTO while mounted,
+//                              the dismount on attack, the wardrobe pages
 #include "engine/core/task.h"
 
 class QuilSelftest;
@@ -51,4 +54,18 @@ public:
     static void diagonal(QuilSelftest& s);
     static void dodge(QuilSelftest& s);
     static void auto_steering(QuilSelftest& s);
+};
+
+class QuilSelftestMounts {
+public:
+    /** Groups 22–28. */
+    static eng::Task run(QuilSelftest& s);
+
+    static eng::Task flying_sword_picture(QuilSelftest& s);
+    static eng::Task sword_mount(QuilSelftest& s);
+    static eng::Task top_flying_sword(QuilSelftest& s);
+    static eng::Task legacy_beast(QuilSelftest& s);
+    static void auto_mounted(QuilSelftest& s);
+    static void attack_dismounts(QuilSelftest& s);
+    static eng::Task wardrobe(QuilSelftest& s);
 };

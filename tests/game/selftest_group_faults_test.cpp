@@ -1,0 +1,83 @@
+// Groups of the full run in process, against a broken client or document: each group's own
+// check is what catches the fault, with its own text. The groups are called one by one on a
+// booted self-test client, so a fault can be put in between a group's entry and its steps.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "game/content_doc.h"
+#include "game/defs_test_docs.h"
+#include "game/selftest/quil_selftest.h"
+#include "game/selftest/quil_selftest_groups.h"
+#include "game/selftest_rig.h"
+#include "game/ui/quil_keyboard.h"
+#include "game/world/quil_world.h"
+
+namespace {
+
+/** A booted self-test client with its own run object for calling groups directly. */
+class SelftestGroupFaults : public test_defs::DocTest {
+protected:
+    void boot() {
+        rig.boot({"--selftest"});
+        rig.loop.frames(1);
+        st = std::make_unique<QuilSelftest>(*rig.main);
+    }
+    /** The packaged document changed by edit, written to the temporary folder and read from
+     *  now on in place of the packaged one (after the boot, which points at the packaged one). */
+    template <class Edit>
+    void use_changed_doc(Edit edit) {
+        eng::Json copy = content::doc();
+        edit(copy);
+        const std::string path = (rig.env.dir.path() / "defs_copy.json").string();
+        std::ofstream(path) << copy.dump();
+        test_defs::use_docs(path, "");
+    }
+    std::vector<std::string> failures() const { return rig.lines(QuilSelftestOut::CHECK_FAILED); }
+    static std::string failed(std::string_view text) { return std::string(QuilSelftestOut::CHECK_FAILED) + std::string(text); }
+
+    void TearDown() override {
+        st.reset();
+        QuilKeyboard::force_enabled = keyboard;
+        DocTest::TearDown();
+    }
+
+    bool keyboard = QuilKeyboard::force_enabled;
+    SelftestRig rig;
+    std::unique_ptr<QuilSelftest> st;
+};
+
+}  // namespace
+
+TEST_F(SelftestGroupFaults, TheHouseColliderIsWhatStopsTheWalkNorth) {
+    boot();
+    QuilSelftestMovement::house_collision(*st);
+    EXPECT_TRUE(failures().empty()) << "the house stops the walker";
+
+    st->fixtures._mock_enter(5, 0, "village", {640, 1120});
+    QuilWorld& world = *rig.main->world_view;
+    world._collision = QuilCollision({}, {}, {float(world.map_w), float(world.map_h)});
+    QuilSelftestMovement::walk_north(*st);
+    const std::vector<std::string> lines = failures();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with(failed("collision failed: walked through house to y="))) << lines[0];
+    EXPECT_TRUE(st->out.failed());
+}
+
+TEST_F(SelftestGroupFaults, AFarReachingSkillMakesMountedAutoCastAndDismountBeforeTravelling) {
+    boot();
+    use_changed_doc([](eng::Json& doc) {
+        eng::Json& skill = doc["sects"][0]["branches"][0]["skills"][2];
+        skill["range"] = 400;
+        skill["unlock"] = 20;
+    });
+    QuilSelftestMounts::auto_mounted(*st);
+    EXPECT_EQ(failures(), std::vector<std::string>{failed("AUTO did not travel while mounted")});
+}
+
+TEST_F(SelftestGroupFaults, MountedAutoTravelsWithThePackagedSkills) {
+    boot();
+    QuilSelftestMounts::auto_mounted(*st);
+    QuilSelftestMounts::attack_dismounts(*st);
+    EXPECT_TRUE(failures().empty());
+}
