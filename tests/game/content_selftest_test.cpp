@@ -66,3 +66,55 @@ TEST(ContentSelftest, Quest21IsNoActionQuestBesideTheForestEntry) {
     }
     EXPECT_FALSE(quest21_no_action_near_entry(copy));
 }
+
+namespace {
+
+const Json& map_of(const Json& doc, std::string_view id) { return content::find_by(eng::read_arr(doc, "maps"), "id", id); }
+
+/** The village's signposts read "Lv1" to the forest and "locked" to the town at level 0, and
+ *  its arrival line says it is safe: portals to both, the forest's ordinary monsters' bands
+ *  from level 1, the town from a level above 0, the village safe. */
+bool village_signs_hold(const Json& doc) {
+    const Json& village = map_of(doc, "village");
+    bool to_forest = false, to_town = false;
+    for (const Json& p : eng::read_arr(village, "portals")) {
+        to_forest = to_forest || eng::read_str(p, "to") == "village_edge";
+        to_town = to_town || eng::read_str(p, "to") == "town";
+    }
+    int lowest = 0;
+    for (const Json& sp : eng::read_arr(map_of(doc, "village_edge"), "spawns")) {
+        const Json& m = content::find_by(eng::read_arr(doc, "monsters"), "species", eng::read_str(sp, "species"));
+        if (eng::read_truthy(m, "boss")) continue;
+        const Json& band = eng::read_arr(m, "levelBand");
+        const int lv = band.empty() ? eng::read_int(m, "level", 0) : eng::as_int(band[0]);
+        if (lowest == 0 || lv < lowest) lowest = lv;
+    }
+    return to_forest && to_town && lowest == 1 && eng::read_int(map_of(doc, "town"), "minLevel", 0) >= 1 &&
+           eng::read_truthy(village, "safe");
+}
+
+Json& map_in(Json& doc, std::string_view id) {
+    for (Json& m : doc["maps"]) {
+        if (eng::read_str(m, "id") == id) return m;
+    }
+    return doc["maps"][0];
+}
+
+}  // namespace
+
+TEST(ContentSelftest, VillageSignpostsAndArrivalLineHaveWhatTheyRead) {
+    EXPECT_TRUE(village_signs_hold(content::doc()));
+    const auto broken = [](auto edit) {
+        Json copy = content::doc();
+        edit(copy);
+        return village_signs_hold(copy);
+    };
+    EXPECT_FALSE(broken([](Json& d) { map_in(d, "town")["minLevel"] = 0; }));
+    EXPECT_FALSE(broken([](Json& d) { map_in(d, "village")["safe"] = false; }));
+    EXPECT_FALSE(broken([](Json& d) { map_in(d, "village")["portals"] = Json::array(); }));
+    EXPECT_FALSE(broken([](Json& d) {
+        for (Json& m : d["monsters"]) {
+            m["levelBand"] = Json::array({2, 9});
+        }
+    }));
+}

@@ -41,7 +41,8 @@ TEST(SelftestFullRun, EveryGroupRunsToTheVerdictWithNoCheckFailed) {
     for (const char* want : {"[selftest] chat hub visible=false unread=2 joystick centre=(195, 525) = 15.2% w / 72.9% h",
                              "[selftest] analog: partial strength=0.51 dx/s=152 full strength=1 dx/s=300",
                              "[selftest] quest tap dedupe count=1",
-                             "[selftest] dodge dx=87 cd=0.23"}) {
+                             "[selftest] dodge dx=87 cd=0.23",
+                             "[selftest] assign=[2, 1, 3, 0]"}) {
         EXPECT_TRUE(has_line(rig, want)) << want;
     }
     EXPECT_FALSE(rig.main->_login_screen->visible());

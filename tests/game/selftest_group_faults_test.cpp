@@ -15,11 +15,19 @@
 
 namespace {
 
+/** Runs a waiting group to its end, then marks it done (parameters, not captures: the frame
+ *  outlives the call that starts it). */
+eng::Task run_then_mark(eng::Task (*group)(QuilSelftest&), QuilSelftest& s, bool& done) {
+    co_await group(s);
+    done = true;
+}
+
 /** A booted self-test client with its own run object for calling groups directly. */
 class SelftestGroupFaults : public test_defs::DocTest {
 protected:
+    /** Without the self-test flag, so the client's own run does not start beside the groups. */
     void boot() {
-        rig.boot({"--selftest"});
+        rig.boot();
         rig.loop.frames(1);
         st = std::make_unique<QuilSelftest>(*rig.main);
     }
@@ -32,6 +40,12 @@ protected:
         const std::string path = (rig.env.dir.path() / "defs_copy.json").string();
         std::ofstream(path) << copy.dump();
         test_defs::use_docs(path, "");
+    }
+    /** A group that waits frames, run in the tree's loop; false when it did not end. */
+    bool run_group(eng::Task (*group)(QuilSelftest&)) {
+        bool done = false;
+        rig.loop.tree.start(run_then_mark(group, *st, done));
+        return rig.loop.frames_until([&] { return done; }, 600);
     }
     std::vector<std::string> failures() const { return rig.lines(QuilSelftestOut::CHECK_FAILED); }
     static std::string failed(std::string_view text) { return std::string(QuilSelftestOut::CHECK_FAILED) + std::string(text); }
@@ -80,4 +94,15 @@ TEST_F(SelftestGroupFaults, MountedAutoTravelsWithThePackagedSkills) {
     QuilSelftestMounts::auto_mounted(*st);
     QuilSelftestMounts::attack_dismounts(*st);
     EXPECT_TRUE(failures().empty());
+}
+
+TEST_F(SelftestGroupFaults, ATownOpenFromLevel0MakesItsSignpostFailToReadLocked) {
+    boot();
+    use_changed_doc([](eng::Json& doc) {
+        for (eng::Json& m : doc["maps"]) {
+            if (eng::read_str(m, "id") == "town") m["minLevel"] = 0;
+        }
+    });
+    ASSERT_TRUE(run_group(&QuilSelftestScenes::signposts));
+    EXPECT_EQ(failures(), std::vector<std::string>{failed("Lv0 signpost to town should read locked")});
 }

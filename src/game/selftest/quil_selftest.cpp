@@ -96,6 +96,7 @@ eng::Task QuilSelftest::_full_run() {
     co_await QuilSelftestRoutes::run(*this);
     QuilSelftestMovement::run(*this);
     co_await QuilSelftestMounts::run(*this);
+    co_await QuilSelftestScenes::run(*this);
     out.full_run_verdict();
     _end(out.exit_code());
 }

@@ -87,6 +87,58 @@ Json QuilSelftestFixtures::_mock_monster(int64_t id, std::string_view species, s
     return m;
 }
 
+Json QuilSelftestFixtures::_scene_monster(int64_t id) {
+    struct Row {
+        int64_t id;
+        const char *species, *name;
+        int level;
+        float x, y;
+        const char* dir;  // "" for none
+        int hp, element;  // element -1 for none
+        bool boss;
+    };
+    static constexpr Row ROWS[] = {
+        {201, "soi_nhiem", "Sói Nhiễm", 12, 1100, 1000, "left", 300, 3, false},
+        {202, "ma_troi_dam", "Ma Trơi Đầm", 22, 700, 900, "down", 500, 3, false},
+        {203, "hac_phong_lang_vuong", "Hắc Phong Lang Vương", 17, 1250, 1250, "left", 3000, 3, true},
+        {301, "cho_hoang", "Chó Hoang", 2, 1450, 900, "left", 200, 2, false},
+        {401, "cho_hoang", "Chó Hoang", 2, 1020, 960, "left", 500, 2, false},
+        {501, "cho_hoang", "Chó Hoang", 2, 1030, 930, "left", 34, 2, false},
+        {502, "khi_rung", "Khỉ Rừng", 5, 760, 1080, "right", 110, 2, false},
+        {503, "cho_hoang", "Chó Hoang", 2, 1010, 960, "", 34, -1, false},
+        {504, "cho_hoang", "Chó Hoang", 2, 950, 960, "", 34, -1, false},
+    };
+    for (const Row& r : ROWS) {
+        if (r.id != id) continue;
+        Json m = _mock_monster(r.id, r.species, r.name, r.level, {r.x, r.y}, r.hp, r.element, r.dir);
+        if (r.element < 0) m.erase("act");  // the bare records of an upsert
+        if (r.boss) m["boss"] = true;
+        return m;
+    }
+    return nullptr;
+}
+
+Json QuilSelftestFixtures::_msg_cast_ok(int skill, int cd_ms) {
+    return Json{{"t", "cast_ok"}, {"skill", skill}, {"cdMs", cd_ms}};
+}
+
+Json QuilSelftestFixtures::_msg_crit_on_501() {
+    return Json{{"t", "combat"},     {"src", 1},         {"srcKind", "player"}, {"target", 501},
+                {"targetKind", "monster"}, {"skill", 1}, {"dmg", 86},            {"crit", true},
+                {"targetHp", 4},     {"targetHpMax", 34}, {"relation", "khac"},  {"elemMod", 1.15}};
+}
+
+Json QuilSelftestFixtures::_msg_kill_501() { return Json{{"t", "monster_die"}, {"id", 501}, {"killerId", 1}}; }
+
+Json QuilSelftestFixtures::_msg_kill_loot() {
+    return Json{{"t", "loot"}, {"tuvi", 31}, {"stones", 7}, {"items", Json::array()}};
+}
+
+Json QuilSelftestFixtures::_msg_monster_hit(int hp) {
+    return Json{{"t", "combat"},     {"src", 502}, {"srcKind", "monster"}, {"target", 1}, {"targetKind", "player"},
+                {"skill", 0},        {"dmg", 50},  {"targetHp", hp},       {"targetHpMax", 1000}};
+}
+
 Json QuilSelftestFixtures::_mock_self(int level, int sect, std::string_view map_id, eng::Vec2 pos,
                                       const Json& visual) {
     const bool given = visual.is_object() && !visual.empty();

@@ -42,6 +42,20 @@ public:
                               int hp, int element = 2, std::string_view dir = "down");
     /** The dog of the movement and mount groups: "Chó Hoang", level 2, 34 hp. */
     static Json _mock_dog(int64_t id, eng::Vec2 pos) { return _mock_monster(id, "cho_hoang", "Chó Hoang", 2, pos, 34); }
+    /** The monsters of the scene and combat groups by id (201–203, 301, 401, 501–504); 503
+     *  and 504 carry only id, species, name, level, position and hp. Null for another id. */
+    static Json _scene_monster(int64_t id);
+    // ---- the combat groups' fabricated messages ----------------------------------------------
+    /** "cast_ok" for a skill with its cooldown, ms. */
+    static Json _msg_cast_ok(int skill, int cd_ms);
+    /** The player's critical hit of 86 on monster 501, which it leaves at 4 of 34. */
+    static Json _msg_crit_on_501();
+    /** Monster 501 killed by the player. */
+    static Json _msg_kill_501();
+    /** The kill's loot: 31 tu vi, 7 stones, no items. */
+    static Json _msg_kill_loot();
+    /** Monster 502 hits the player for 50, leaving hp of 1000. */
+    static Json _msg_monster_hit(int hp);
     /** The fabricated "enter_ok": own state, map record, the other player (id 2) and monsters. */
     static Json _mock_enter_msg(int level, int sect, std::string_view map_id, eng::Vec2 pos,
                                 const Json& monsters, const Json& visual);

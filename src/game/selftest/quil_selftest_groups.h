@@ -11,6 +11,8 @@
 //   quil_selftest_mounts.cpp   groups 22–28: the flying sword, the sword mount and outfit rules,
 //                              the top sword's trail, an old beast mount, AUTO while mounted,
 //                              the dismount on attack, the wardrobe pages
+//   quil_selftest_scenes.cpp   groups 29–32: the dialogue picture, four scenes, the skill slots
+//                              and picker, the village's signposts and arrival line
 #include "engine/core/task.h"
 
 class QuilSelftest;
@@ -68,4 +70,15 @@ public:
     static void auto_mounted(QuilSelftest& s);
     static void attack_dismounts(QuilSelftest& s);
     static eng::Task wardrobe(QuilSelftest& s);
+};
+
+class QuilSelftestScenes {
+public:
+    /** Groups 29–32. */
+    static eng::Task run(QuilSelftest& s);
+
+    static eng::Task dialogue_picture(QuilSelftest& s);
+    static eng::Task scene_pictures(QuilSelftest& s);
+    static eng::Task skill_slots(QuilSelftest& s);
+    static eng::Task signposts(QuilSelftest& s);
 };
