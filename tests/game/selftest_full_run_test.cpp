@@ -42,7 +42,8 @@ TEST(SelftestFullRun, EveryGroupRunsToTheVerdictWithNoCheckFailed) {
                              "[selftest] analog: partial strength=0.51 dx/s=152 full strength=1 dx/s=300",
                              "[selftest] quest tap dedupe count=1",
                              "[selftest] dodge dx=87 cd=0.23",
-                             "[selftest] assign=[2, 1, 3, 0]"}) {
+                             "[selftest] assign=[2, 1, 3, 0]",
+                             "[selftest] AUTO sticky target=503"}) {
         EXPECT_TRUE(has_line(rig, want)) << want;
     }
     EXPECT_FALSE(rig.main->_login_screen->visible());

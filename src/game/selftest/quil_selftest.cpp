@@ -97,6 +97,7 @@ eng::Task QuilSelftest::_full_run() {
     QuilSelftestMovement::run(*this);
     co_await QuilSelftestMounts::run(*this);
     co_await QuilSelftestScenes::run(*this);
+    co_await QuilSelftestCombat::run(*this);
     out.full_run_verdict();
     _end(out.exit_code());
 }

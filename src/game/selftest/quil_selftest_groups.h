@@ -13,6 +13,8 @@
 //                              the dismount on attack, the wardrobe pages
 //   quil_selftest_scenes.cpp   groups 29–32: the dialogue picture, four scenes, the skill slots
 //                              and picker, the village's signposts and arrival line
+//   quil_selftest_combat.cpp   groups 33–37: spawn fade and a critical hit, the kill burst and
+//                              AUTO's pause, AUTO's sticky target and potion, hurt feedback
 #include "engine/core/task.h"
 
 class QuilSelftest;
@@ -81,4 +83,16 @@ public:
     static eng::Task scene_pictures(QuilSelftest& s);
     static eng::Task skill_slots(QuilSelftest& s);
     static eng::Task signposts(QuilSelftest& s);
+};
+
+class QuilSelftestCombat {
+public:
+    /** Groups 33–37. */
+    static eng::Task run(QuilSelftest& s);
+
+    static eng::Task spawn_and_crit(QuilSelftest& s);
+    static eng::Task kill_burst(QuilSelftest& s);
+    static void sticky_target(QuilSelftest& s);
+    static void auto_potion(QuilSelftest& s);
+    static eng::Task hurt_feedback(QuilSelftest& s);
 };
