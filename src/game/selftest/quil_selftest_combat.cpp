@@ -21,11 +21,6 @@ namespace {
 
 using Fx = QuilSelftestFixtures;
 
-void set_auto(QuilSelftest& s, bool on) {
-    s.rig.main.autohunt.auto_on = on;
-    s.rig.hud.set_auto(on);
-}
-
 double vignette_alpha(const QuilSelftest& s) { return s.rig.main._vignette ? s.rig.main._vignette->alpha() : 0.0; }
 
 double snapped(double v, double step) { return QuilSelftestOut::snapped(v, step); }
@@ -62,7 +57,7 @@ eng::Task QuilSelftestCombat::spawn_and_crit(QuilSelftest& s) {
 }
 
 eng::Task QuilSelftestCombat::kill_burst(QuilSelftest& s) {
-    set_auto(s, true);
+    QuilSelftestMovement::set_auto(s, true);
     s.rig.main._on_monster_die(Fx::_msg_kill_501());
     s.rig.main._on_loot(Fx::_msg_kill_loot());
     const bool burst = s.rig.fx.has_fx_kind("burst");
@@ -89,7 +84,7 @@ void QuilSelftestCombat::sticky_target(QuilSelftest& s) {
     const std::string target = eng::id_text(s.rig.main.casting._target_id);
     s.out.line("AUTO sticky target=", target);
     s.out.check(target == "503", "AUTO yo-yoed off its current target");
-    set_auto(s, false);
+    QuilSelftestMovement::set_auto(s, false);
 }
 
 void QuilSelftestCombat::auto_potion(QuilSelftest& s) {

@@ -58,6 +58,9 @@ public:
     static void diagonal(QuilSelftest& s);
     static void dodge(QuilSelftest& s);
     static void auto_steering(QuilSelftest& s);
+
+    /** AUTO on or off as the player's button leaves it: the field, and the HUD showing it. */
+    static void set_auto(QuilSelftest& s, bool on);
 };
 
 class QuilSelftestMounts {

@@ -51,11 +51,6 @@ bool sword_only() {
 
 bool near(double v, double want) { return std::fabs(v - want) <= 0.01; }
 
-void set_auto(QuilSelftest& s, bool on) {
-    s.rig.main.autohunt.auto_on = on;
-    s.rig.hud.set_auto(on);
-}
-
 /** The own state's key and the same key of its look. */
 void set_state_and_look(QuilSelftest& s, std::string_view key, const Json& v) {
     Json& state = *s.rig.main.self_state;
@@ -144,14 +139,14 @@ void QuilSelftestMounts::auto_mounted(QuilSelftest& s) {
     s.fixtures._mock_enter(35, 1, "village_edge", FOREST_START,
                            Json::array({QuilSelftestFixtures::_mock_dog(MOUNTED_DOG, {640, 700})}),
                            QuilSelftestFixtures::_mock_look('C'));
-    set_auto(s, true);
+    QuilSelftestMovement::set_auto(s, true);
     const Vec2 start = s.rig.main.self_pos;
     s.steps.steps(25);
     const Vec2 now = s.rig.main.self_pos;
     const std::string mount = s.rig.main.actions._mount();
     s.out.line("AUTO mounted ", start, " -> ", now, " mount=", mount);
     s.out.check((now - start).length() >= 120.0f && mount == "sword", "AUTO did not travel while mounted");
-    set_auto(s, false);
+    QuilSelftestMovement::set_auto(s, false);
 }
 
 void QuilSelftestMounts::attack_dismounts(QuilSelftest& s) {

@@ -44,12 +44,12 @@ bool facing_table_ok() {
                        [](const Case& c) { return QuilActor::facing_from_vec(c.v, c.prev) == c.want; });
 }
 
-void set_auto(QuilSelftest& s, bool on) {
+}  // namespace
+
+void QuilSelftestMovement::set_auto(QuilSelftest& s, bool on) {
     s.rig.main.autohunt.auto_on = on;
     s.rig.hud.set_auto(on);
 }
-
-}  // namespace
 
 void QuilSelftestMovement::run(QuilSelftest& s) {
     house_collision(s);
