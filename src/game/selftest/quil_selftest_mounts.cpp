@@ -152,6 +152,9 @@ void QuilSelftestMounts::auto_mounted(QuilSelftest& s) {
 void QuilSelftestMounts::attack_dismounts(QuilSelftest& s) {
     s.rig.main.casting._target_id = MOUNTED_DOG;
     s.rig.hud.cooldowns()._cd_until.fill(std::nullopt);
+    // An earlier group's cast still awaits an answer that never comes; with a clock that does
+    // not run (a test's tree), it would hold this press in the one-press buffer instead.
+    s.rig.main.casting._pending_cast_skill = -1;
     s.rig.main.casting._try_attack(0);
     const std::string mount = s.rig.main.actions._mount();
     s.out.line("attack dismount mount='", mount, "'");
