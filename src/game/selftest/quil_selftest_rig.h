@@ -19,7 +19,6 @@ class QuilWorld;
 class QuilSelftestAccess {
 public:
     static const QuilStartupEnv* env(const QuilMain& m) { return m._env.get(); }
-    static void derive_story_phase(QuilMain& m) { m._derive_story_phase(); }
 };
 
 struct QuilSelftestRig {

@@ -74,15 +74,14 @@ eng::Task QuilSelftestScenes::dialogue_picture(QuilSelftest& s) {
     state["story"] = 9;
     state["storyProg"] = 0;
     state["storyPhase"] = 0;
-    QuilSelftestAccess::derive_story_phase(main);
-    main._update_objective();
+    s.steps.story_refresh();
     main.show_banner("Đột Phá!", "Thiên Cương Môn · Trúc Cơ tầng 1");
-    s.rig.hud.show_dialogue("Cổ Trấn Nhạc", "Đặt tay lên linh đài, để linh khí của đài nhận ra căn cơ của ngươi. "
-                                            "Dấu chưởng trong lòng bàn tay, chớ để người ngoài nhìn thấy.");
+    main.dialogue._show_dialogue({{"Cổ Trấn Nhạc", "Đặt tay lên linh đài, để linh khí của đài nhận ra căn cơ của ngươi. "
+                                                   "Dấu chưởng trong lòng bàn tay, chớ để người ngoài nhìn thấy."}});
     co_await s.rig.tree.seconds(0.8);
     s.rig.hud.dialogue_finish_typing();
     co_await s.capture._capture("font_dialogue_hud.png");
-    s.rig.hud.hide_dialogue();
+    main.dialogue._dialogue_close();
 }
 
 eng::Task QuilSelftestScenes::scene_pictures(QuilSelftest& s) {
