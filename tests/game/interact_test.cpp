@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/quil_story_lines.h"
+#include "game/core/quil_talk_lines.h"
 #include "game/world_rig.h"
 
 using eng::Json;
@@ -129,4 +130,48 @@ TEST(Interact, ThePromptReachesTheHudOnlyWhenItChanges) {
     for (int i = 0; i < 5; ++i) h.main->dialogue._update_interact_prompt();
     EXPECT_EQ(h.log.count("set_interact"), 2u);
     EXPECT_EQ(h.log.last("set_interact")["text"], "");
+}
+
+TEST(Interact, TheActionDoesWhatThePromptOffersElseTheNearerRules) {
+    namespace T = QuilTalkLines;
+    const Json talk_hunter{{"n", 3},
+                           {"npc", "hunter"},
+                           {"npcName", "Hứa Liệp Phong"},
+                           {"giverMap", "village"},
+                           {"dialogue", "Giúp ta."},
+                           {"objective", {{"type", "talk"}}}};
+    const auto act = [](InteractRig& h, Vec2 at) {
+        h.main->self_pos = at;
+        h.log.clear();
+        h.main->dialogue._on_interact();
+        return h.hud.dialogue ? eng::read_str(h.log.last("show_dialogue"), "text") : std::string();
+    };
+    {
+        InteractRig h;
+        h.enter("village", {}, kill_reach_at({2200, 2000}));
+        EXPECT_EQ(act(h, {2000, 2000}), "Bàn đá của Đạo hữu") << "a live point: its tap, narrated by its label";
+        EXPECT_EQ(act(h, h.npc("hua_lao") + Vec2{0, 100}), "") << "the open box only goes on";
+        h.main->dialogue._dialogue_close();
+        EXPECT_EQ(act(h, h.npc("old_woman") + Vec2{0, 100}), T::OLD_WOMAN) << "the point far: the offered villager";
+    }
+    {
+        InteractRig h;
+        h.enter("village", {}, talk_hunter);
+        EXPECT_EQ(act(h, h.npc("hunter") + Vec2{0, 200}), "Giúp ta.") << "the quest character at 200 px";
+    }
+    {
+        InteractRig h;
+        h.enter("assembly", {{"sect", 0}, {"level", 9}});
+        EXPECT_EQ(act(h, h.npc("elder") + Vec2{230, 0}), T::ELDER_TRIAL_OPEN) << "not offered, still taken at 230 px";
+        h.main->dialogue._dialogue_close();
+        EXPECT_EQ(act(h, h.npc("elder") + Vec2{250, 0}), "") << "not at 250 px";
+    }
+    {
+        InteractRig h;
+        h.enter("village");
+        EXPECT_EQ(act(h, h.npc("woodcutter") + Vec2{0, 160}), T::WOODCUTTER) << "not offered at 160 px, talked to";
+        h.main->dialogue._dialogue_close();
+        EXPECT_EQ(act(h, h.npc("woodcutter") + Vec2{0, 171}), "") << "nobody within 170 px";
+        EXPECT_TRUE(h.net.sent.empty());
+    }
 }

@@ -341,6 +341,8 @@ public:
     eng::Json quests = eng::Json::array();      /**< the opening quests, each with its "n" */
     double sword_speed = 1.6;                   /**< the flying sword's speed factor */
     std::vector<QuilNpcSpot> npcs;              /**< the roster of every map */
+    eng::Json daily_dialogue = eng::Json::array();  /**< the characters' daily remarks */
+    eng::Json sect_list = eng::Json::array();       /**< the sect records */
     std::string realm_text(std::string_view realm, int level) const override;
     std::string sect_name(int sect) const override { return "Sect" + std::to_string(sect); }
     std::string branch_name(int sect, int branch) const override;
@@ -380,6 +382,8 @@ public:
     std::string map_name(std::string_view map_id) const override { return "Map(" + std::string(map_id) + ")"; }
     QuilTribulationInfo tribulation_info(int level) const override { return _real.tribulation_info(level); }
     std::string item_icon(const eng::Json& item) const override { return _real.item_icon(item); }
+    const eng::Json& npc_daily_dialogue() const override { return daily_dialogue; }
+    eng::Json sects() const override { return sect_list; }
 
 private:
     QuilDefsBridge _real;

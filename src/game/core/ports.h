@@ -369,6 +369,10 @@ public:
     virtual QuilTribulationInfo tribulation_info(int level) const = 0;
     /** The resource path of an item record's picture; empty when it has none. */
     virtual std::string item_icon(const eng::Json& item) const = 0;
+    /** The characters' daily remarks: records {npc, name, stages {stage: [lines]}}. */
+    virtual const eng::Json& npc_daily_dialogue() const = 0;
+    /** The sect records (id, name, philosophy, …), a copy. */
+    virtual eng::Json sects() const = 0;
 };
 
 /** The monotonic millisecond clock. */

@@ -45,3 +45,5 @@ const eng::Json& QuilDefsBridge::opening_quest(int n) const { return QuilDefs::o
 std::string QuilDefsBridge::map_name(std::string_view map_id) const { return QuilDefs::map_name(map_id); }
 QuilTribulationInfo QuilDefsBridge::tribulation_info(int level) const { return QuilDefs::tribulation_info(level); }
 std::string QuilDefsBridge::item_icon(const eng::Json& item) const { return QuilDefs::item_icon(item).value_or(""); }
+const eng::Json& QuilDefsBridge::npc_daily_dialogue() const { return QuilDefs::npc_daily_dialogue(); }
+eng::Json QuilDefsBridge::sects() const { return QuilDefs::sects(); }

@@ -29,6 +29,8 @@ public:
     std::string map_name(std::string_view map_id) const override;
     QuilTribulationInfo tribulation_info(int level) const override;
     std::string item_icon(const eng::Json& item) const override;
+    const eng::Json& npc_daily_dialogue() const override;
+    eng::Json sects() const override;
 
 private:
     /** Records kept at most per lookup; sect and branch come from the server, so the keys are

@@ -97,12 +97,12 @@ void QuilDialogue::_on_interact(NearestStep nearest) {
     switch (c.kind) {
         case Interact::QuestPoint: {
             const Json& obj = eng::read_obj(m._current_opening_quest(), "objective");
-            m._on_spot_tapped({{"x", eng::read_num(obj, "x", 0.0)}, {"y", eng::read_num(obj, "y", 0.0)}, {"index", 0}});
+            m.talk._on_spot_tapped({{"x", eng::read_num(obj, "x", 0.0)}, {"y", eng::read_num(obj, "y", 0.0)}, {"index", 0}});
             return;
         }
         case Interact::QuestNpc:
-        case Interact::Nearest: m._talk_npc(id); return;
-        case Interact::Elder: m._talk_elder(); return;
+        case Interact::Nearest: m.talk._talk_npc(id); return;
+        case Interact::Elder: m.talk._talk_elder(); return;
         case Interact::None: break;
     }
     _interact_fallback();
@@ -111,11 +111,11 @@ void QuilDialogue::_on_interact(NearestStep nearest) {
 void QuilDialogue::_interact_fallback() {
     QuilMain& m = _main;
     if (_elder_within(ELDER_REACH)) {
-        m._talk_elder();
+        m.talk._talk_elder();
         return;
     }
     const QuilNpcNear near = m.world->nearest_npc(m.self_pos, NEAREST_REACH);
-    if (near.found) m._talk_npc(std::string(near.id));
+    if (near.found) m.talk._talk_npc(std::string(near.id));
 }
 
 void QuilDialogue::_interact_without_nearest() {
@@ -123,10 +123,10 @@ void QuilDialogue::_interact_without_nearest() {
     const Json& q = m._current_opening_quest();
     if (point_objective(q)) {
         const Json& obj = eng::read_obj(q, "objective");
-        m._on_spot_tapped({{"x", eng::read_num(obj, "x", m.self_pos.x)},
+        m.talk._on_spot_tapped({{"x", eng::read_num(obj, "x", m.self_pos.x)},
                            {"y", eng::read_num(obj, "y", m.self_pos.y)},
                            {"index", 0}});
         return;
     }
-    if (_elder_within(ELDER_REACH)) m._talk_elder();
+    if (_elder_within(ELDER_REACH)) m.talk._talk_elder();
 }

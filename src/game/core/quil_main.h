@@ -19,9 +19,11 @@
 //   trib (quil_tribulation*.*)      the breakthrough offer, every tribulation in view, the own
 //                                   lock, the heartbeat and stingers
 //   route (quil_route*.*)           route guidance to the quest's goal
+//   talk (quil_talk*.*)             talks with characters: story steps, daily and side quests,
+//                                   remarks; the taps on characters, quest spots and monsters
 //
 // The rest of the class is split by concern over the quil_main_*.cpp files, each opening
-// with what it holds; quil_main_hooks.cpp holds the operations of features not built yet.
+// with what it holds.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -52,6 +54,7 @@
 #include "game/core/quil_sounds.h"
 #include "game/core/quil_story.h"
 #include "game/core/quil_tribulation.h"
+#include "game/core/quil_talk.h"
 
 namespace eng {
 class AudioDevice;
@@ -148,6 +151,7 @@ public:
     QuilDialogue dialogue{*this};
     QuilTribulation trib{*this};
     QuilRoute route{*this};
+    QuilTalk talk{*this};
 
     // ---- the frame (quil_main.cpp) and the game view's keys (quil_main_keys.cpp) ------------
     /** One frame step; tests and the self-test call it directly, many times in a row. */
@@ -279,12 +283,6 @@ public:
     const Json& _facing_value() const;
     /** The actor's position raised by 84 px, else the fallback. */
     static eng::Vec2 _actor_world_pos(const QuilActorPort* actor, eng::Vec2 fallback);
-
-    // ---- talks (built with their feature) ------------------------------------------------
-    /** A quest point tapped, or taken by the interact action. */
-    void _on_spot_tapped(const Json& spot);
-    void _talk_npc(std::string_view npc_id);
-    void _talk_elder();
 
     // ---- story and talk ---------------------------------------------------------------------
     int story_step = 0;               /**< opening-story step 0..28 */

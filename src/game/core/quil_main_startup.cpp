@@ -117,6 +117,9 @@ void QuilMain::_build_world() {
     // The view is a child of this controller, so the connections last exactly as long.
     world_view->portal_tapped.connect_forever([this](const Json& portal) { actions._on_portal_tapped(portal); });
     world_view->player_tapped.connect_forever([this](const Json& id) { actions._on_player_tapped(id); });
+    world_view->npc_tapped.connect_forever([this](std::string_view id) { talk._on_npc_tapped(id); });
+    world_view->spot_tapped.connect_forever([this](const Json& spot) { talk._on_spot_tapped(spot); });
+    world_view->monster_tapped.connect_forever([this](const Json& id) { talk._on_monster_tapped(id); });
 }
 
 void QuilMain::_build_ui_layer() {
