@@ -219,6 +219,40 @@ TEST(Talk, AStoryGiverSaysWhatIsMissing) {
     EXPECT_TRUE(h.net.sent.empty());
 }
 
+TEST(Talk, StoryHandInsOnlyToTheReturnCharacterOnItsMap) {
+    const std::string chief_line = std::string(L::CHIEF) + ": Việc trước mắt: T. D";
+    struct Case {
+        const char* what;
+        int n;
+        const char* type;
+        int phase;
+        const char* map;
+        std::string said;  /**< "speaker: text" of the one line shown */
+        Texts after;
+    } cases[] = {
+        {"a finished story quest", 12, "kill", 1, "village", "Hứa Thủ Nguyên: Về rồi à, An.",
+         {R"({"t":"story_advance","step":12,"npc":"hua_lao"})"}},
+        {"not finished: the chief's own line", 12, "kill", 0, "village", chief_line, {}},
+        {"finished, but off the return map", 12, "kill", 1, "town", chief_line, {}},
+        {"a talk quest needs no finishing", 12, "talk", 0, "village", "Hứa Thủ Nguyên: Về rồi à, An.",
+         {R"({"t":"story_advance","step":12,"npc":"hua_lao"})"}},
+        {"a guide quest is never handed in", 5, "talk", 1, "village", chief_line, {}},
+    };
+    for (const Case& c : cases) {
+        TalkRig h;
+        h.enter(c.map, {{"name", "An"}, {"storyPhase", c.phase}},
+                guide_quest(c.n, {{"type", c.type}},
+                            {{"returnNpc", "hua_lao"},
+                             {"returnMap", "village"},
+                             {"dialogueReturn", {{{"speaker", "Hứa Thủ Nguyên"}, {"text", "Về rồi à, {TÊN}."}}}}}));
+        const std::vector<Json> shown = h.talk("hua_lao");
+        ASSERT_EQ(shown.size(), 1u) << c.what;
+        EXPECT_EQ(eng::read_str(shown[0], "speaker") + ": " + eng::read_str(shown[0], "text"), c.said) << c.what;
+        h.read_to_end();
+        EXPECT_EQ(h.sent_text(), c.after) << c.what;
+    }
+}
+
 TEST(Talk, TheSectMastersQuestIsHandedToTheOwnSectsRepresentative) {
     const Json q9{{"n", 9},
                   {"npc", "sect_master"},
