@@ -124,8 +124,8 @@ void QuilDialogue::_interact_without_nearest() {
     if (point_objective(q)) {
         const Json& obj = eng::read_obj(q, "objective");
         m.talk._on_spot_tapped({{"x", eng::read_num(obj, "x", m.self_pos.x)},
-                           {"y", eng::read_num(obj, "y", m.self_pos.y)},
-                           {"index", 0}});
+                                {"y", eng::read_num(obj, "y", m.self_pos.y)},
+                                {"index", 0}});
         return;
     }
     if (_elder_within(ELDER_REACH)) m.talk._talk_elder();
