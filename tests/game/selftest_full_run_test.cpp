@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
+#include <string>
 
+#include "engine/scene/scene_tree.h"
 #include "engine/ui/panel.h"
+#include "game/fx/quil_fx_layer.h"
 #include "game/hud/quil_hud.h"
 #include "game/hud/quil_quest_tracker.h"
 #include "game/selftest/quil_selftest.h"
@@ -14,7 +18,9 @@
 #include "game/selftest_rig.h"
 #include "game/ui/quil_keyboard.h"
 #include "game/world/quil_actor.h"
+#include "game/world/quil_world.h"
 #include "game/world_rig.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -43,9 +49,21 @@ TEST(SelftestFullRun, EveryGroupRunsToTheVerdictWithNoCheckFailed) {
                              "[selftest] quest tap dedupe count=1",
                              "[selftest] dodge dx=87 cd=0.23",
                              "[selftest] assign=[2, 1, 3, 0]",
-                             "[selftest] AUTO sticky target=503"}) {
+                             "[selftest] AUTO sticky target=503",
+                             "[selftest] fx dao cast target=601",
+                             "[selftest] trib confirm visible=true title=ĐỘ KIẾP — Luyện Khí → Trúc Cơ phu=true dan=true "
+                             "go_disabled=false",
+                             "[selftest] idle weapon Lv40 after still=loop",
+                             "[selftest] giftcode tap focused=true"}) {
         EXPECT_TRUE(has_line(rig, want)) << want;
     }
+    const std::vector<std::string> ends = rig.lines("[selftest] trib end locked=false counter='' dawn=");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_GE(std::stod(ends[0].substr(ends[0].rfind('=') + 1)), 0.9) << ends[0];
+    // Slow motion and every pause are over.
+    EXPECT_EQ(rig.loop.tree.time_scale(), 1.0);
+    EXPECT_TRUE(rig.main->is_processing());
+    EXPECT_TRUE(rig.main->world_view->fx_layer()->is_processing());
     EXPECT_FALSE(rig.main->_login_screen->visible());
     EXPECT_FALSE(rig.main->_create_screen->visible());
     EXPECT_FALSE(rig.main->hud_view->_chat_open);
@@ -87,4 +105,51 @@ TEST(SelftestBreathing, ThreeQuarterPeriodSamplesSeeTheBreathingAtEveryPhase) {
     EXPECT_TRUE(QuilSelftestSteps::breath_range_ok({0, 1, 1}, {0.3, 1, 1}, {0, 1, 1}));
     EXPECT_TRUE(QuilSelftestSteps::breath_range_ok({0, 1, 1}, {0, 1, 1.004}, {0, 1, 1}));
     EXPECT_FALSE(QuilSelftestSteps::breath_range_ok({0, 1, 1}, {0.29, 1, 1.0029}, {0, 1, 1}));
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/** The packaged folder rebuilt of links, less one file: the run sees every resource but that
+ *  one. Put back when it goes. */
+class ResourcesWithout {
+public:
+    explicit ResourcesWithout(const fs::path& missing) {
+        link_all_but(eng::Resources::packaged().root(), _dir.path(), missing);
+        eng::Resources::set_packaged_root(_dir.path());
+    }
+    ~ResourcesWithout() { eng::Resources::set_packaged_root({}); }
+    ResourcesWithout(const ResourcesWithout&) = delete;
+    ResourcesWithout& operator=(const ResourcesWithout&) = delete;
+
+private:
+    /** Links every entry of from into to; the folder on the missing path is made and entered,
+     *  and the missing file itself is left out. */
+    static void link_all_but(const fs::path& from, const fs::path& to, const fs::path& missing) {
+        const fs::path first = *missing.begin();
+        const fs::path rest = missing.lexically_relative(first);
+        for (const fs::directory_entry& e : fs::directory_iterator(from)) {
+            const fs::path name = e.path().filename();
+            if (name != first) {
+                fs::create_symlink(e.path(), to / name);
+            } else if (!rest.empty() && rest != ".") {
+                fs::create_directory(to / name);
+                link_all_but(e.path(), to / name, rest);
+            }
+        }
+    }
+    test::TempDir _dir;
+};
+
+}  // namespace
+
+TEST(SelftestFullRun, WithoutTheSpiritCloneSoundOnlyItsCheckFailsAndTheRunFails) {
+    ResourcesWithout resources("assets/audio/nguyen_anh.wav");
+    SelftestRig rig;  // its silent device reads the folder without that sound
+    rig.boot({"--selftest"});
+    EXPECT_EQ(rig.run_to_end(), 1);
+    const std::string failed(QuilSelftestOut::CHECK_FAILED);
+    EXPECT_EQ(rig.lines(failed), std::vector<std::string>{failed + "nguyen_anh signature sound missing"});
+    EXPECT_EQ(rig.lines().back(), "SELFTEST FAIL");
 }

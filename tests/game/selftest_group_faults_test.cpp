@@ -11,9 +11,16 @@
 #include "game/selftest/quil_selftest_groups.h"
 #include "game/selftest_rig.h"
 #include "game/ui/quil_keyboard.h"
+#include "game/fx/quil_fx_layer.h"
 #include "game/world/quil_world.h"
 
 namespace {
+
+/** Group 40 needs group 39's sword user in the game. */
+eng::Task rain_then_giant_sword(QuilSelftest& s) {
+    co_await QuilSelftestSignatures::sword_rain(s);
+    co_await QuilSelftestSignatures::giant_sword(s);
+}
 
 /** Runs a waiting group to its end, then marks it done (parameters, not captures: the frame
  *  outlives the call that starts it). */
@@ -46,6 +53,15 @@ protected:
         bool done = false;
         rig.loop.tree.start(run_then_mark(group, *st, done));
         return rig.loop.frames_until([&] { return done; }, 600);
+    }
+    /** The same for a slow-motion group, also telling whether the clock ran slowed meanwhile. */
+    bool run_group_watching_speed(eng::Task (*group)(QuilSelftest&), bool& slowed) {
+        bool done = false;
+        rig.loop.tree.start(run_then_mark(group, *st, done));
+        return rig.loop.frames_until([&] {
+            slowed = slowed || rig.loop.tree.time_scale() < 1.0;
+            return done;
+        }, 3000);
     }
     std::vector<std::string> failures() const { return rig.lines(QuilSelftestOut::CHECK_FAILED); }
     static std::string failed(std::string_view text) { return std::string(QuilSelftestOut::CHECK_FAILED) + std::string(text); }
@@ -105,4 +121,34 @@ TEST_F(SelftestGroupFaults, ATownOpenFromLevel0MakesItsSignpostFailToReadLocked)
     });
     ASSERT_TRUE(run_group(&QuilSelftestScenes::signposts));
     EXPECT_EQ(failures(), std::vector<std::string>{failed("Lv0 signpost to town should read locked")});
+}
+
+TEST_F(SelftestGroupFaults, AGiantSwordWithoutItsStunFailsItsDefinitionAndTheSlowMotionStillEnds) {
+    boot();
+    use_changed_doc([](eng::Json& doc) { doc["sects"][2]["branches"][0]["skills"][3].erase("stun"); });
+    bool slowed = false;
+    ASSERT_TRUE(run_group_watching_speed(&rain_then_giant_sword, slowed));
+    EXPECT_EQ(failures(), std::vector<std::string>{failed("Thiên Kiếm Giáng Thế must be Kim Đan AoE + stun")});
+    EXPECT_TRUE(slowed) << "the pictures ran at quarter speed";
+    EXPECT_EQ(rig.loop.tree.time_scale(), 1.0);
+}
+
+TEST_F(SelftestGroupFaults, ARealmPillTheBagLacksMakesTheConfirmDialogWrongAndEveryPauseEnds) {
+    boot();
+    use_changed_doc([](eng::Json& doc) { doc["realms"][0]["pill"] = "pill_kim_dan"; });
+    ASSERT_TRUE(run_group(&QuilSelftestTribulation::run));
+    EXPECT_EQ(failures(), std::vector<std::string>{failed("tribulation confirm dialog wrong")});
+    EXPECT_TRUE(rig.main->is_processing());
+    EXPECT_TRUE(rig.main->world_view->fx_layer()->is_processing());
+    EXPECT_FALSE(rig.main->_self_tribulating);
+}
+
+TEST_F(SelftestGroupFaults, ASlowMotionGroupDroppedMidwayLeavesTheClockAtFullSpeed) {
+    boot();
+    eng::Node* owner = rig.loop.root().make_child<eng::Node>("owner");
+    rig.loop.tree.start(QuilSelftestSignatures::spirit_clone(*st), owner);
+    ASSERT_TRUE(rig.loop.frames_until([&] { return rig.loop.tree.time_scale() < 1.0; }, 600));
+    owner->queue_free();  // its task goes with it, mid-sequence
+    rig.loop.frames(2);
+    EXPECT_EQ(rig.loop.tree.time_scale(), 1.0);
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/null_audio.h"
 #include "engine/io/resources.h"
 #include "engine/render/font_library.h"
 #include "engine/render/image.h"
@@ -25,6 +26,9 @@ struct SelftestRig {
     static constexpr int NO_EXIT = -1;
 
     StartupEnv env;
+    /** The silent device the run's sounds are checked on; a test may replace it before boot.
+     *  Declared before the loop, so it outlives the controller's players. */
+    std::unique_ptr<eng::AudioDevice> audio;
     eng::FontLibrary own_fonts;
     eng::FontLibrary& fonts;  /**< a GL renderer's, for captures, else own_fonts */
     eng::FrameRenderer* renderer;
@@ -36,17 +40,19 @@ struct SelftestRig {
     explicit SelftestRig(eng::FrameRenderer* r = nullptr, eng::FontLibrary* shared_fonts = nullptr)
         : fonts(shared_fonts ? *shared_fonts : own_fonts), renderer(r), loop(r) {
         QuilStyle::define_fonts(gui.font_roles(), eng::Resources::packaged());
+        audio = std::make_unique<eng::NullAudio>(eng::Resources::packaged(), loop.clock);
     }
     /** Makes the controller, which runs its start-up at once. */
     QuilMain& boot(std::vector<std::string> platform = {}, std::vector<std::string> user = {}) {
         QuilStartupEnv e = env.make(std::move(platform), std::move(user));
         e.renderer = renderer;
+        e.audio = audio.get();
         e.logical_viewport = [this] { return loop.app.logical_viewport(); };
         main = loop.root().make_child<QuilMain>(std::move(e));
         return *main;
     }
     /** Steps frames until the tree is asked to quit; its exit code, or NO_EXIT. */
-    int run_to_end(int max_frames = 2000) {
+    int run_to_end(int max_frames = 12000) {
         if (!loop.frames_until([&] { return loop.tree.quit_requested(); }, max_frames)) return NO_EXIT;
         return loop.tree.exit_code();
     }

@@ -98,6 +98,10 @@ eng::Task QuilSelftest::_full_run() {
     co_await QuilSelftestMounts::run(*this);
     co_await QuilSelftestScenes::run(*this);
     co_await QuilSelftestCombat::run(*this);
+    co_await QuilSelftestSignatures::run(*this);
+    co_await QuilSelftestTribulation::run(*this);
+    co_await QuilSelftestPoses::run(*this);
+    co_await QuilSelftestTour::run(*this);
     out.full_run_verdict();
     _end(out.exit_code());
 }

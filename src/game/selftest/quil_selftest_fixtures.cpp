@@ -77,6 +77,17 @@ Json QuilSelftestFixtures::_mock_look(char which) {
     return look;
 }
 
+Json QuilSelftestFixtures::_weapon_look(int weapon_type, std::string_view skin) {
+    return Json{{"robeTier", 1},
+                {"weapon", {{"type", weapon_type}, {"tier", 1}, {"grade", 2}, {"enhance", 5}}},
+                {"backart", nullptr},
+                {"wheel", nullptr},
+                {"flying", false},
+                {"pk", false},
+                {"skin", skin},
+                {"palmMark", true}};
+}
+
 Json QuilSelftestFixtures::_mock_monster(int64_t id, std::string_view species, std::string_view name, int level,
                                          eng::Vec2 pos, int hp, int element, std::string_view dir) {
     Json m{{"id", id},     {"species", species}, {"name", name}, {"level", level},
@@ -137,6 +148,36 @@ Json QuilSelftestFixtures::_msg_kill_loot() {
 Json QuilSelftestFixtures::_msg_monster_hit(int hp) {
     return Json{{"t", "combat"},     {"src", 502}, {"srcKind", "monster"}, {"target", 1}, {"targetKind", "player"},
                 {"skill", 0},        {"dmg", 50},  {"targetHp", hp},       {"targetHpMax", 1000}};
+}
+
+Json QuilSelftestFixtures::_msg_tribulation(int n, eng::Vec2 pos) {
+    struct Row {
+        const char* phase;
+        int bolt, dmg;
+        bool blocked;
+        int hp;
+        int success;  // -1: no "success", "tuviLoss" pair
+        int tuvi_loss;
+        bool insured;
+        int phu;      // -1: no "phu"
+    };
+    static constexpr Row ROWS[] = {{"gather", 0, 0, false, 860, -1, 0, true, 1},
+                                   {"strike", 10, 123, false, 180, -1, 0, true, -1},
+                                   {"strike", 4, 0, true, 180, -1, 0, true, -1},
+                                   {"end", 10, 0, false, 1000, 1, 0, true, -1},
+                                   {"gather", 0, 0, false, 300, -1, 0, false, -1},
+                                   {"end", 6, 0, false, 1, 0, 1352, false, -1}};
+    const Row& r = ROWS[n >= 1 && n <= 6 ? n - 1 : 0];
+    Json m{{"t", "tribulation"}, {"id", 1},         {"name", "Hứa Phàm"}, {"x", pos.x},
+           {"y", pos.y},         {"realm", "Trúc Cơ"}, {"bolts", 10},     {"phase", r.phase},
+           {"bolt", r.bolt},     {"dmg", r.dmg},     {"blocked", r.blocked}, {"hp", r.hp},
+           {"hpMax", 1000},      {"insured", r.insured}};
+    if (r.success >= 0) {
+        m["success"] = r.success == 1;
+        m["tuviLoss"] = r.tuvi_loss;
+    }
+    if (r.phu >= 0) m["phu"] = r.phu == 1;
+    return m;
 }
 
 Json QuilSelftestFixtures::_mock_self(int level, int sect, std::string_view map_id, eng::Vec2 pos,

@@ -37,6 +37,9 @@ public:
     /** The looks of the mount and wardrobe groups: 'A' the flying swordsman, 'B' a saber on the
      *  sword in the sect outfit, 'C' a saber rider, 'D' a saber on foot in the sect outfit. */
     static Json _mock_look(char which);
+    /** The signature, tribulation and pose groups' look: a tier-1 grade-2 weapon of the type at
+     *  +5 on a tier-1 robe, on foot, with the palm mark. */
+    static Json _weapon_look(int weapon_type, std::string_view skin);
     /** A monster_entry record, "act" "idle"; an empty dir or an element below 0 leaves the key out. */
     static Json _mock_monster(int64_t id, std::string_view species, std::string_view name, int level, eng::Vec2 pos,
                               int hp, int element = 2, std::string_view dir = "down");
@@ -56,6 +59,9 @@ public:
     static Json _msg_kill_loot();
     /** Monster 502 hits the player for 50, leaving hp of 1000. */
     static Json _msg_monster_hit(int hp);
+    /** The own tribulation's messages 1–6 (gather, final bolt, blocked bolt, success; gather,
+     *  failure) at the player's position; n outside 1..6 gives message 1. */
+    static Json _msg_tribulation(int n, eng::Vec2 pos);
     /** The fabricated "enter_ok": own state, map record, the other player (id 2) and monsters. */
     static Json _mock_enter_msg(int level, int sect, std::string_view map_id, eng::Vec2 pos,
                                 const Json& monsters, const Json& visual);

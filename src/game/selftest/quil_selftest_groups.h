@@ -15,6 +15,12 @@
 //                              and picker, the village's signposts and arrival line
 //   quil_selftest_combat.cpp   groups 33–37: spawn fade and a critical hit, the kill burst and
 //                              AUTO's pause, AUTO's sticky target and potion, hurt feedback
+//   quil_selftest_signatures.cpp groups 38–42: skill 4 of every branch, the sword's three timed
+//                              signatures, the Nguyên Anh skill of every weapon type
+//   quil_selftest_tribulation.cpp group 43: the breakthrough dialog and the own tribulation
+//   quil_selftest_poses.cpp    groups 44–45: posed sword swings, the idle weapon rules
+//   quil_selftest_tour.cpp     groups 46–47: every panel once, the map tour
+// Groups 44 and 47 run only with a screenshot folder.
 #include "engine/core/task.h"
 
 class QuilSelftest;
@@ -98,4 +104,45 @@ public:
     static void sticky_target(QuilSelftest& s);
     static void auto_potion(QuilSelftest& s);
     static eng::Task hurt_feedback(QuilSelftest& s);
+};
+
+class QuilSelftestSignatures {
+public:
+    /** Groups 38–42, the menu grid closed meanwhile. */
+    static eng::Task run(QuilSelftest& s);
+
+    static eng::Task branch_skill4(QuilSelftest& s);
+    static eng::Task sword_rain(QuilSelftest& s);
+    static eng::Task giant_sword(QuilSelftest& s);
+    static eng::Task spirit_clone(QuilSelftest& s);
+    static eng::Task clone_templates(QuilSelftest& s);
+};
+
+class QuilSelftestTribulation {
+public:
+    /** Group 43. */
+    static eng::Task run(QuilSelftest& s);
+
+    static eng::Task confirm_dialog(QuilSelftest& s);
+    static eng::Task gather_and_lock(QuilSelftest& s);
+    static eng::Task final_bolt(QuilSelftest& s);
+    static eng::Task success_and_failure(QuilSelftest& s);
+};
+
+class QuilSelftestPoses {
+public:
+    /** Groups 44 (with a screenshot folder) and 45. */
+    static eng::Task run(QuilSelftest& s);
+
+    static eng::Task posed_swings(QuilSelftest& s);
+    static eng::Task idle_weapon(QuilSelftest& s);
+};
+
+class QuilSelftestTour {
+public:
+    /** Groups 46 and 47 (with a screenshot folder). */
+    static eng::Task run(QuilSelftest& s);
+
+    static eng::Task every_panel(QuilSelftest& s);
+    static eng::Task map_tour(QuilSelftest& s);
 };
