@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/null_audio.h"
 #include "engine/io/file_io.h"
 #include "engine/io/settings.h"
 #include "engine/render/font_library.h"
@@ -32,6 +33,9 @@ std::vector<std::string> child_names(const eng::Node& n) {
 /** A controller started in a tree of its own, headless. */
 struct StartedMain {
     StartupEnv env;
+    /** The silent device the full run's sound checks need; it outlives the controller. */
+    eng::Clock audio_clock{eng::ClockMode::Manual};
+    eng::NullAudio audio{eng::Resources::packaged(), audio_clock};
     eng::FontLibrary fonts;
     eng::SceneTree tree;
     eng::Gui gui{tree, fonts};
@@ -40,7 +44,9 @@ struct StartedMain {
     explicit StartedMain(std::vector<std::string> platform = {}, std::vector<std::string> user = {},
                          const std::string& config = {}) {
         if (!config.empty()) eng::write_file_atomic(env.file("config.cfg"), config);
-        main = tree.root().make_child<QuilMain>(env.make(std::move(platform), std::move(user)));
+        QuilStartupEnv e = env.make(std::move(platform), std::move(user));
+        e.audio = &audio;
+        main = tree.root().make_child<QuilMain>(std::move(e));
     }
     bool step_until(const std::function<bool()>& pred) {
         return test::step_until_real_time([this] { tree.step(0.0); }, pred);
@@ -134,7 +140,7 @@ TEST(StartupScene, SelfTestRunsAFrameLaterAndTheFullRunEndsWithCodeZero) {
         // Captures wait for drawn frames, which nothing draws here: only the run without
         // pictures is run to its end.
         if (std::string_view(arg) != "--selftest") continue;
-        for (int i = 0; i < 2000 && !s.tree.quit_requested(); ++i) s.tree.step(0.016);
+        for (int i = 0; i < 12000 && !s.tree.quit_requested(); ++i) s.tree.step(0.016);
         EXPECT_TRUE(s.tree.quit_requested());
         EXPECT_EQ(s.tree.exit_code(), 0);
     }
