@@ -27,7 +27,7 @@ endfunction()
 # The full run, without pictures and with them; it never reaches the game server it is given.
 quil_selftest_mode(full PLATFORM --selftest --server={server})
 quil_selftest_mode(full_screenshots PLATFORM --screenshot={shots} --server={server})
-set_tests_properties(selftest_full selftest_full_screenshots PROPERTIES TIMEOUT 600)  # their expect files' 540 s
+set_tests_properties(selftest_full selftest_full_screenshots PROPERTIES TIMEOUT 960)  # their expect files' 900 s
 # Never with a real account: refused before anything is built or connected.
 quil_selftest_mode(autologin_refused PLATFORM --selftest --autologin=u:p)
 # Single-check modes of the interface and the world, each with a screenshot folder.

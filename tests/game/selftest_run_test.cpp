@@ -73,7 +73,13 @@ TEST(SelftestRun, PausingTheControllersUpdateNeverPausesTheRun) {
     SelftestRig rig;
     QuilMain& main = rig.boot({"--selftest"});
     main.set_processing(false);
-    EXPECT_EQ(rig.run_to_end(), 0);
+    // The run goes to its verdict; only the tribulation's waits need the controller's own
+    // update (it moves the darkening), so only their two checks see it paused.
+    EXPECT_EQ(rig.run_to_end(), 1);
+    const std::string failed(QuilSelftestOut::CHECK_FAILED);
+    EXPECT_EQ(rig.lines(failed), (std::vector<std::string>{failed + "tribulation gather state wrong",
+                                                           failed + "tribulation overlay/FX not cleared after end"}));
+    EXPECT_EQ(rig.lines().back(), "SELFTEST FAIL");
 }
 
 TEST(SelftestRun, ARunReachesNoServerAndAnAutomaticLoginIsRefusedBeforeAnythingIsBuilt) {

@@ -52,11 +52,11 @@ int nguyen_anh_targets(int wt) { return wt == SWORD ? 8 : 6; }
 /** 601–603 for group 38, 611–613 (a little closer together) for the sword groups. */
 Json monsters(int first) {
     const bool sword = first == 611;
+    const Vec2 second = sword ? Vec2{1010, 1010} : Vec2{1030, 1010};
+    const Vec2 third = sword ? Vec2{990, 850} : Vec2{1010, 850};
     return Json::array({Fx::_mock_monster(first, "heo_rung", "Heo Rừng", 8, {930, 930}, 180, 2, "left"),
-                        Fx::_mock_monster(first + 1, "khi_rung", "Khỉ Rừng", 5, sword ? Vec2{1010, 1010} : Vec2{1030, 1010},
-                                          110, 2, "down"),
-                        Fx::_mock_monster(first + 2, "cho_hoang", "Chó Hoang", 2, sword ? Vec2{990, 850} : Vec2{1010, 850},
-                                          34, 2, "right")});
+                        Fx::_mock_monster(first + 1, "khi_rung", "Khỉ Rừng", 5, second, 110, 2, "down"),
+                        Fx::_mock_monster(first + 2, "cho_hoang", "Chó Hoang", 2, third, 34, 2, "right")});
 }
 
 Json fx_point(int64_t id, float x, float y) { return Json{{"id", id}, {"x", x}, {"y", y}}; }
@@ -68,7 +68,9 @@ Json sword_rain_targets() {
 /** Two rows of three, 130 px apart, 160 px between the rows: each monster twice. */
 Json spirit_clone_targets() {
     Json list = Json::array();
-    for (int k = 0; k < 6; ++k) list.push_back(fx_point(611 + k % 3, 880.0f + float(k % 3) * 130, 850.0f + float(k / 3) * 160));
+    for (int k = 0; k < 6; ++k) {
+        list.push_back(fx_point(611 + k % 3, 880.0f + float(k % 3) * 130, 850.0f + float(k / 3) * 160));
+    }
     return list;
 }
 
@@ -90,16 +92,21 @@ Json cast_only(int skill, std::string_view name, std::string_view shout, int sec
     return m;
 }
 
+/** The fields of a message that applies its damage, the monster left at target_hp of 180. */
+void with_damage(Json& m, std::string_view shout, int dmg, int target_hp) {
+    m["shout"] = shout;
+    m["dmg"] = dmg;
+    m["relation"] = "khac";
+    m["elemMod"] = 1.15;
+    m["targetHp"] = target_hp;
+    m["targetHpMax"] = 180;
+}
+
 /** The damage of an earlier cast landing: no caster effects. */
 Json impact(int64_t target, int skill, std::string_view name, int dmg) {
     Json m = combat(target, skill, name, 3, 1);
     m["hitOnly"] = true;
-    m["shout"] = "";
-    m["dmg"] = dmg;
-    m["relation"] = "khac";
-    m["elemMod"] = 1.15;
-    m["targetHp"] = 0;
-    m["targetHpMax"] = 180;
+    with_damage(m, "", dmg, 0);
     return m;
 }
 
@@ -107,12 +114,7 @@ Json impact(int64_t target, int skill, std::string_view name, int dmg) {
 Json cast_and_hit(int64_t target, int skill, std::string_view name, std::string_view shout, int sect, int branch,
                   int dmg) {
     Json m = combat(target, skill, name, sect, branch);
-    m["shout"] = shout;
-    m["dmg"] = dmg;
-    m["relation"] = "khac";
-    m["elemMod"] = 1.15;
-    m["targetHp"] = 90;
-    m["targetHpMax"] = 180;
+    with_damage(m, shout, dmg, 90);
     return m;
 }
 
@@ -179,7 +181,8 @@ eng::Task QuilSelftestSignatures::branch_skill4(QuilSelftest& s) {
         s.out.check(s.rig.fx.has_fx_kind(skill4_kind(wt)), Out::text("branch FX missing for ", b.name));
         s.out.check(cry.empty() || s.rig.fx.has_number_containing(eng::utf8::prefix(cry, 8)),
                     Out::text("hô chiêu missing for ", b.name));
-        s.out.check(s.rig.fx.has_number_containing(std::to_string(dmg)), Out::text("damage number missing for ", b.name));
+        s.out.check(s.rig.fx.has_number_containing(std::to_string(dmg)),
+                    Out::text("damage number missing for ", b.name));
         for (size_t k = 0; k < WAITS.size(); ++k) {
             co_await s.rig.tree.seconds(WAITS[k]);
             co_await s.capture._capture(Out::text("fx_", b.name, "_f", k, ".png"));
@@ -250,7 +253,8 @@ eng::Task QuilSelftestSignatures::spirit_clone(QuilSelftest& s) {
     const int unlock = eng::read_int(skill, "unlock");
     const int targets = eng::read_int(skill, "maxTargets");
     s.out.line("nguyen_anh def name=", name, " unlock=", unlock, " maxTargets=", targets);
-    s.out.check(name == NGUYEN_ANH && unlock == 30 && targets == 8, "Nguyên Anh Xuất Khiếu must be Lv30, sword max 8 targets");
+    s.out.check(name == NGUYEN_ANH && unlock == 30 && targets == 8,
+                "Nguyên Anh Xuất Khiếu must be Lv30, sword max 8 targets");
 
     s.rig.main.combat_view._on_combat(cast_only(4, NGUYEN_ANH, NGUYEN_ANH_CRY, 3, 1, spirit_clone_targets()));
     s.out.check(s.rig.fx.has_fx_kind("nguyen_anh"), "nguyen_anh FX missing");

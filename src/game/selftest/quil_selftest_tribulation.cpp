@@ -155,7 +155,8 @@ eng::Task QuilSelftestTribulation::success_and_failure(QuilSelftest& s) {
     const QuilFeedback& fb = main.feedback;
     send(s, 4);
     const std::string counter = s.rig.hud.tribulation_text();
-    s.out.line("trib end locked=", main._self_tribulating, " counter='", counter, "' dawn=", snapped(fb._trib_dawn_alpha));
+    s.out.line("trib end locked=", main._self_tribulating, " counter='", counter,
+               "' dawn=", snapped(fb._trib_dawn_alpha));
     s.out.check(!(std::abs(s.rig.world.zoom_target - QuilWorld::BASE_ZOOM) > 0.01),
                 "tribulation zoom did not return after end");
     s.out.check(!main._self_tribulating && counter.empty() && !banner_title(s) && fb._trib_dawn_alpha >= 0.9,
@@ -173,6 +174,7 @@ eng::Task QuilSelftestTribulation::success_and_failure(QuilSelftest& s) {
     co_await s.rig.tree.seconds(0.55);
     co_await s.capture._capture("tribulation_fail.png");
     const double strain = own_strain(s);
-    s.out.line("trib fail strain=", snapped(strain), " somber=", snapped(fb._trib_somber_t), " banner=", banner_title(s));
+    s.out.line("trib fail strain=", snapped(strain), " somber=", snapped(fb._trib_somber_t),
+               " banner=", banner_title(s));
     s.out.check(strain >= 0.85 && fb._trib_somber_t > 0.0 && !banner_title(s), "tribulation failure mood wrong");
 }
