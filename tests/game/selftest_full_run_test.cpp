@@ -1,15 +1,20 @@
 // The full self-test run in process: every group as built runs to "SELFTEST OK" with no check
-// failed, a broken client makes its checks fail with their own texts, and the breathing check
-// holds for every character phase.
+// failed, a broken client or document makes its checks fail with their own texts, and the
+// breathing check holds for every character phase.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/panel.h"
+#include "game/content_doc.h"
+#include "game/defs_test_docs.h"
 #include "game/fx/quil_fx_layer.h"
 #include "game/hud/quil_hud.h"
 #include "game/hud/quil_quest_tracker.h"
@@ -64,6 +69,7 @@ TEST(SelftestFullRun, EveryGroupRunsToTheVerdictWithNoCheckFailed) {
     EXPECT_EQ(rig.loop.tree.time_scale(), 1.0);
     EXPECT_TRUE(rig.main->is_processing());
     EXPECT_TRUE(rig.main->world_view->fx_layer()->is_processing());
+    EXPECT_FALSE(rig.lines("[selftest] cross-map done crossed=true map=village_edge ").empty());
     EXPECT_FALSE(rig.main->_login_screen->visible());
     EXPECT_FALSE(rig.main->_create_screen->visible());
     EXPECT_FALSE(rig.main->hud_view->_chat_open);
@@ -83,6 +89,71 @@ TEST(SelftestFullRun, AChatOpenAtTheStartFailsTheHubChecksWithTheirTexts) {
     EXPECT_EQ(rig.lines(failed), (std::vector<std::string>{failed + "chat hub must be hidden by default",
                                                            failed + "unread badge count != 2"}));
     EXPECT_EQ(rig.lines().back(), "SELFTEST FAIL");
+}
+
+namespace {
+
+/** The whole run against a changed copy of the packaged document. */
+class SelftestFullRunDoc : public test_defs::DocTest {
+protected:
+    /** A fresh client booted, then the catalogue pointed at the copy: start-up sets the
+     *  packaged paths, and the run starts a frame later. The run's exit code. */
+    int run_with(const std::function<void(eng::Json&)>& edit) {
+        rig.reset();
+        rig = std::make_unique<SelftestRig>();
+        rig->boot({"--selftest"});
+        eng::Json copy = content::doc();
+        edit(copy);
+        const std::string path = (rig->env.dir.path() / "defs_copy.json").string();
+        std::ofstream(path) << copy.dump();
+        test_defs::use_docs(path, "");
+        return rig->run_to_end();
+    }
+    void TearDown() override {
+        rig.reset();
+        DocTest::TearDown();
+    }
+
+    std::unique_ptr<SelftestRig> rig;
+};
+
+eng::Json& opening_quest(eng::Json& doc, int n) {
+    for (eng::Json& q : doc["openingQuests"]) {
+        if (eng::read_int(q, "n", 0) == n) return q;
+    }
+    ADD_FAILURE() << "no opening quest " << n;
+    static eng::Json none = eng::Json::object();
+    return none;
+}
+
+}  // namespace
+
+TEST_F(SelftestFullRunDoc, AQuestOfTheWrongShapeFailsItsDestinationCheck) {
+    struct Case {
+        const char* what;
+        std::function<void(eng::Json&)> edit;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"quest 10 with two spots",
+         [](eng::Json& d) { opening_quest(d, 10)["objective"]["spots"].erase(2); },
+         "collect quest does not path to next spot"},
+        {"quest 3 in town",
+         [](eng::Json& d) {
+             eng::Json& q = opening_quest(d, 3);
+             q["map"] = "town";
+             q["objective"]["map"] = "town";
+         },
+         "cross-map destination wrong"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(run_with(c.edit), 1);
+        const std::vector<std::string> failed = rig->lines(QuilSelftestOut::CHECK_FAILED);
+        const std::string want = std::string(QuilSelftestOut::CHECK_FAILED) + c.failure;
+        EXPECT_NE(std::find(failed.begin(), failed.end(), want), failed.end());
+        EXPECT_EQ(rig->lines().back(), "SELFTEST FAIL");
+    }
 }
 
 TEST(SelftestBreathing, ThreeQuarterPeriodSamplesSeeTheBreathingAtEveryPhase) {

@@ -50,7 +50,10 @@ public:
     static void dead_zone(QuilSelftest& s);
     static eng::Task quest_tracker(QuilSelftest& s);
     static void idle_breathing(QuilSelftest& s);
+    static void route_to_npc(QuilSelftest& s);
+    static eng::Task cross_map_route(QuilSelftest& s);
     static void quest_tap_dedupe(QuilSelftest& s);
+    static void quest_destinations(QuilSelftest& s);
 };
 
 class QuilSelftestMovement {

@@ -2,13 +2,16 @@
 // stick and its dead zone, the quest tracker, idle breathing, route guidance on one map and
 // across a map change, the tracker's tap guard and the quest destinations. The stepping groups
 // call the frame step directly, so they run within one engine frame.
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/input/input_event.h"
 #include "engine/io/settings.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
+#include "game/core/quil_route.h"
 #include "game/hud/quil_hud.h"
 #include "game/hud/quil_joystick_view.h"
 #include "game/hud/quil_quest_tracker.h"
@@ -22,6 +25,10 @@ using eng::Vec2;
 namespace {
 
 constexpr Vec2 TRACKER_START{640, 1152};
+constexpr Vec2 FOREST_PORTAL{3648, 1344};  /**< the village's portal to "village_edge", world px */
+constexpr float PORTAL_NEAR = 80.0f;       /**< px from it where the server would move the player */
+constexpr int NPC_ROUTE_STEPS = 3600;
+constexpr int CROSS_MAP_STEPS = 7200;
 
 /** Where the tracker may stand: left, under the status hub (which ends at y 98). */
 bool tracker_in_place(Vec2 pos) { return pos.x <= 40.0f && pos.y >= 98.0f && pos.y <= 160.0f; }
@@ -75,6 +82,45 @@ eng::Task collapse_and_expand(QuilSelftest& s) {
     s.out.check(shown(tracker._quest_panel) && !shown(expand), "quest hub did not expand from small button");
 }
 
+/** What the server would send after the teleport request at the forest portal: a map without
+ *  portals of its own, so the world view takes the document's. */
+eng::Json forest_map_change() {
+    return eng::Json{{"t", "map_change"},
+                     {"map",
+                      {{"id", "village_edge"},
+                       {"name", "Rừng Sau Thôn"},
+                       {"w", 4224},
+                       {"h", 2880},
+                       {"safe", false},
+                       {"portals", eng::Json::array()}}},
+                     {"x", 480},
+                     {"y", 1440}};
+}
+
+/** A destination without a point counts as (0, 0), one without a map as "". */
+Vec2 dest_pos(const std::optional<QuilRouteDest>& d) { return d ? d->pos : Vec2{}; }
+std::string dest_map(const std::optional<QuilRouteDest>& d) { return d ? d->map : std::string(); }
+std::string dest_text(const std::optional<QuilRouteDest>& d) {
+    return QuilSelftestOut::text(dest_map(d), " ", dest_pos(d));
+}
+
+/** The state's fields written, then where the current quest leads. */
+std::optional<QuilRouteDest> destination_at(QuilMain& main, int step,
+                                            std::initializer_list<std::pair<const char*, int>> fields) {
+    main.story_step = step;
+    for (const auto& [key, value] : fields) (*main.self_state)[key] = value;
+    return main.route._quest_destination();
+}
+
+/** The current opening quest's objective spot with that index, when the document has it. */
+std::optional<Vec2> objective_spot(const QuilMain& main, size_t index) {
+    const eng::Json& spots = eng::read_arr(eng::read_obj(main._current_opening_quest(), "objective"), "spots");
+    if (index >= spots.size() || !spots[index].is_object()) return std::nullopt;
+    return Vec2{eng::read_float(spots[index], "x"), eng::read_float(spots[index], "y")};
+}
+
+bool within(Vec2 a, Vec2 b, float px) { return a.distance_to(b) <= px; }
+
 }  // namespace
 
 eng::Task QuilSelftestRoutes::run(QuilSelftest& s) {
@@ -84,7 +130,10 @@ eng::Task QuilSelftestRoutes::run(QuilSelftest& s) {
     dead_zone(s);
     co_await quest_tracker(s);
     idle_breathing(s);
+    route_to_npc(s);
+    co_await cross_map_route(s);
     quest_tap_dedupe(s);
+    quest_destinations(s);
 }
 
 void QuilSelftestRoutes::joystick_size(QuilSelftest& s) {
@@ -158,6 +207,47 @@ void QuilSelftestRoutes::idle_breathing(QuilSelftest& s) {
     s.out.check(QuilSelftestSteps::breath_range_ok(a, b, c), "idle breathing not animating");
 }
 
+void QuilSelftestRoutes::route_to_npc(QuilSelftest& s) {
+    QuilMain& main = s.rig.main;
+    QuilRoute& route = main.route;
+    route._quest_hint();
+    s.out.line("path active=", route._path_active, " dest=", route._path_dest_map, " ", route._path_dest_pos,
+               " waypoints=", route._path_points.size());
+    s.out.check(route._path_active, "auto-path did not start");
+    s.steps.steps_while(NPC_ROUTE_STEPS, [&route] { return route._path_active; });
+    const double dist = main.self_pos.distance_to(route._path_dest_pos);
+    s.out.line("path to NPC done, self=", main.self_pos, " dist=", QuilSelftestOut::snapped(dist, 1));
+    s.out.check(dist <= 90.0, "auto-path did not reach quest NPC");
+}
+
+eng::Task QuilSelftestRoutes::cross_map_route(QuilSelftest& s) {
+    QuilMain& main = s.rig.main;
+    QuilRoute& route = main.route;
+    QuilWorld& world = s.rig.world;
+    s.fixtures._mock_enter(3, 0, "village", {1280, 1152});
+    main.story_step = 2;
+    (*main.self_state)["story"] = 2;
+    route._quest_hint();
+    s.out.line("cross-map path dest=", route._path_dest_map, " ", route._path_dest_pos, " leg marker=",
+               world.path_marker, " points=", route._path_points);
+    s.out.check(route._path_dest_map == "village_edge", "cross-map destination wrong");
+
+    bool crossed = false;
+    s.steps.steps_while(
+        CROSS_MAP_STEPS, [&route] { return route._path_active; },
+        [&] {
+            if (crossed || world.map_id() != "village" || !within(main.self_pos, FOREST_PORTAL, PORTAL_NEAR)) return;
+            crossed = true;
+            main._on_map_change(forest_map_change());
+        });
+    const double dist = main.self_pos.distance_to(route._path_dest_pos);
+    s.out.line("cross-map done crossed=", crossed, " map=", world.map_id(), " self=", main.self_pos,
+               " dist=", QuilSelftestOut::snapped(dist, 1));
+    s.out.check(crossed && world.map_id() == "village_edge" && dist <= 110.0, "cross-map auto-path failed");
+    co_await s.rig.tree.seconds(0.4);
+    co_await s.capture._capture("pathfind_hud.png");
+}
+
 void QuilSelftestRoutes::quest_tap_dedupe(QuilSelftest& s) {
     QuilHud& hud = s.rig.hud;
     int count = 0;
@@ -170,4 +260,29 @@ void QuilSelftestRoutes::quest_tap_dedupe(QuilSelftest& s) {
     counter.disconnect();
     s.out.line("quest tap dedupe count=", count);
     s.out.check(count == 1, "quest tap not deduped (mouse+touch double toggle)");
+}
+
+void QuilSelftestRoutes::quest_destinations(QuilSelftest& s) {
+    QuilMain& main = s.rig.main;
+    const auto q9 = destination_at(main, 8, {{"storyPhase", 1}, {"storyProg", 0}, {"sect", 3}});
+    s.out.line("quest9 return dest=", dest_text(q9));
+    s.out.check(dest_map(q9) == "assembly", "quest9 phase1 does not path to return NPC");
+
+    const auto q10 = destination_at(main, 9, {{"storyPhase", 0}, {"storyProg", 2}});
+    const std::optional<Vec2> spot = objective_spot(main, 2);
+    s.out.line("quest10 collect dest=", dest_text(q10), " want=", spot.value_or(Vec2{}));
+    s.out.check(spot && within(dest_pos(q10), *spot, 1.0f), "collect quest does not path to next spot");
+
+    const auto q14 = destination_at(main, 13, {{"storyProg", 0}});
+    s.out.line("quest14 scripted dest=", dest_text(q14));
+    s.out.check(within(dest_pos(q14), {2250, 1440}, 1.0f), "scripted quest does not path to scripted centre");
+
+    const auto q8 = destination_at(main, 7, {});
+    s.out.line("quest8 trial dest=", dest_text(q8));
+    s.out.check(dest_map(q8) == "assembly", "trial quest does not path to assembly");
+
+    const auto before = destination_at(main, 26, {{"storyProg", 0}});
+    const auto after = destination_at(main, 26, {{"storyProg", 99}});
+    s.out.line("quest27 dest before=", dest_text(before), " after=", dest_text(after));
+    s.out.check(dest_pos(before).distance_to(dest_pos(after)) >= 10.0f, "kill_reach destination does not sequence kills first");
 }
